@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/render/Geometry.h"
+#include "runtime/render/Sprite.h"
+
+namespace rt {
+
+enum class TextAlignment { Left, Center, Right };
+
+// Sizes are in the units of the text's placement.
+struct TextStyle {
+    float fontSize = 48;
+    TextAlignment alignment = TextAlignment::Center;
+    float outlineWidth = 0;
+    Color outlineColor = kBlack;
+};
+
+// What a drawing back-end can do. A headless run has none, and nothing asks it to draw.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void Clear(Color color) = 0;
+    // In screen pixels; none draws everywhere again.
+    virtual void SetClip(const std::optional<Rect>& clip) = 0;
+
+    virtual void DrawSprite(const Placement& where, const Sprite& sprite, Color tint) = 0;
+    virtual void DrawBox(const Placement& where, float cornerRadius, Color color) = 0;
+    // Wraps at the rectangle's width and is centred in its height.
+    virtual void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
+                          Color color) = 0;
+};
+
+}  // namespace rt
