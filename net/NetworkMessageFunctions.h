@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/RequestEnums.h"
+#include "runtime/core/Event.h"
+
+namespace lark {
+
+struct LevelData;
+struct VersionData;
+
+// One sender per request of the game server. A sender applies the reply to the local data and then
+// calls its completion: at most once, never before the sender has returned, not after a fatal
+// server error, and not when the completion's target has been destroyed. `{}` is no completion.
+struct NetworkMessageFunctions {
+    using Done = rt::Delegate<bool>;
+    using Level = std::shared_ptr<LevelData>;
+
+    // On failure: version 0 and the stored asset-package version.
+    static void Net_CheckVersion(rt::Delegate<const VersionData&> completion);
+    static void Net_Login(Done completion, std::string adID, std::string fb_uid);
+    // Answers the id of a new account, or "restart" when the server knows the device already. Does
+    // not answer on failure.
+    static void Net_AuthDevice(rt::Delegate<const std::string&> completion);
+    static void Net_PiggyBankInfo(Done completion = {});
+
+    // On failure: the stored record of that level, or null.
+    static void Net_LoadLevel(rt::Delegate<Level> completion, std::string vl_uid, int gid);
+    // Answers the levels and their version. On failure: no levels and the version asked for.
+    static void Net_LoadNewLevels(rt::Delegate<const std::vector<Level>&, int> completion,
+                                  int startLevel, int endLevel, int gameLevelVersion);
+
+    static void Net_TutorialFinish(int tutorialIndex);
+    static void Net_LevelStartCount(int gid);
+    static void Net_LevelSuccessCount(int gid);
+    static void Net_LevelFailCount(int gid);
+    // Answers the result and the coins earned.
+    static void Net_LevelEnd(int gid, bool gameResult, std::vector<int> remainItems, int earnCoins,
+                             int remainMoves, bool viewAd, bool useCash,
+                             rt::Delegate<bool, int> completion = {});
+
+    static void Net_ADView(TO_SERVER_LOG_ADID aid);
+    // Answers the result and how many of the item the player has.
+    static void Net_ADReward(int rewardId, int rewardNum, rt::Delegate<bool, int> completion);
+
+    // These two take the price from the local jewels whether or not the server was reached.
+    static void Net_UseJewel(Enum_JewelUseType type, int price, Done completion);
+    // Answers the result and the jewels and items left.
+    static void Net_IngameItemPurchase(int iid, int bundleId, int price,
+                                       rt::Delegate<bool, int, int> completion);
+    static void Net_IngameItemUse(int iid);
+    // Answers the result and whether the server accepted the receipt.
+    static void Net_Purchase_HardCurrency(std::string productID, Enum_PurchaseType type,
+                                          const std::string& receipt,
+                                          rt::Delegate<bool, bool> completion);
+
+    static void Net_SetEpisodePrologue(int episodeCode, int episodeType);
+    static void Net_SwitchEpisode(int episodeCode, int episodeType);
+
+    // Switched off: these send nothing and never call back.
+    static void Net_LevelStart(int /*gid*/, const Done&) {}
+    static void Net_EpisodeClear(int /*episodeCode*/, const Done&) {}
+    static void Net_SelectEpisodeSlot(int /*episodeNo*/, int /*episodeSubNo*/, int /*slotNo*/,
+                                      int /*imageIdx*/, int /*price*/,
+                                      const rt::Delegate<bool, int>&) {}
+    static void Net_EpisodeProgressInfo(const Done&) {}
+    static void Net_SpecialEpisodeProgressInfo(const Done&) {}
+};
+
+}  // namespace lark
