@@ -12,6 +12,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "tests/support/FakeDevice.h"
 #include "tests/support/TempFolder.h"
 
 namespace lark::test {
@@ -47,6 +48,7 @@ protected:
     bool Logged(std::string_view text) const;
 
     TempFolder temp;
+    FakeDevice device;
     rt::RuntimeConfig config;
     std::vector<std::string> logLines;
 
