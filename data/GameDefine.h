@@ -70,9 +70,12 @@ struct GameDefine {
     static constexpr const char* BLOCK_ROPE_DEFAULT_CODE = "oro";
     static constexpr const char* BLOCK_FLAMINGO = "brf";
     static constexpr const char* BLOCK_POPCORN = "opo";
+    static constexpr const char* BLOCK_BUBBLE = "obu";
+    static constexpr const char* BLOCK_CHERRY = "och";
 
     // Tiles.
     static constexpr const char* TILE_WATER = "tw";
+    static constexpr const char* TILE_PIPE = "tp";
     static constexpr const char* TILE_SPLASH_CODE = "tsp";
     static constexpr const char* TILE_HIDE_COVER_CODE = "th";
     static constexpr const char* TILE_HIDE_SOFA_CODE1 = "tsf1";

@@ -1,8 +1,24 @@
 #include "data/tables/BlockSpec.h"
 
+#include <algorithm>
+#include <array>
+
 #include "runtime/core/Error.h"
 
 namespace lark {
+namespace {
+
+void MapPlacement(platform::json::Fields& fields, Placement& placement) {
+    constexpr std::array kNames{"Nowhere", "Block", "BlockCover", "Tile", "TileCover"};
+    std::string name = kNames.at(static_cast<std::size_t>(placement));
+    fields("placement", name);
+    if (!fields.IsReading()) return;
+    const auto found = std::find(kNames.begin(), kNames.end(), name);
+    placement =
+        found == kNames.end() ? Placement::Nowhere : static_cast<Placement>(found - kNames.begin());
+}
+
+}  // namespace
 
 void BlockSpec::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, code, goal_code, default_layer_name, default_order_in_layer,
@@ -11,6 +27,8 @@ void BlockSpec::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, blockAtlas, IsDropEnable, ISBringDownBlock, ISMatchingBlock,
                 ISWindPressure1, CanBoomerangTarget, CanSwap, SplitTemplateWithProject,
                 dicBreaakEffect);
+    MapPlacement(fields, placement);
+    JSON_FIELDS(fields, hasHitPoints);
 }
 
 const BlockSpec* BlockSpecDB::getBlockSpec(std::string_view code) const {

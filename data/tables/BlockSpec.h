@@ -8,6 +8,9 @@
 
 namespace lark {
 
+// Where a level may put a kind.
+enum class Placement { Nowhere, Block, BlockCover, Tile, TileCover };
+
 // The kind record: what all blocks or tiles of one kind have in common.
 struct BlockSpec {
     std::string code;
@@ -25,6 +28,10 @@ struct BlockSpec {
     bool CanSwap = true;
     bool SplitTemplateWithProject = true;
     std::map<std::string, std::string> dicBreaakEffect;  // Effect template names.
+
+    // What level records are checked against.
+    Placement placement = Placement::Nowhere;  // Stored by name.
+    bool hasHitPoints = false;
 
     void MapFields(platform::json::Fields& fields);
 };

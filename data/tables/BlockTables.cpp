@@ -1,5 +1,6 @@
 #include "data/tables/BlockTables.h"
 
+#include "data/GameDefine.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
@@ -23,6 +24,31 @@ const BlockTables& BlockTables::Shipped() {
     static auto& tables = rt::Static<std::optional<BlockTables>>();
     if (!tables) tables = ReadShipped();
     return *tables;
+}
+
+std::string BlockTables::BlockKindCode(std::string_view code) const {
+    if (std::string listed = blockDefaultCodeTable.GetDefaultCode(code); !listed.empty())
+        return listed;
+    // The toaster stands ahead of the wood, whose code begins its own.
+    for (const char* kind :
+         {GameDefine::ROCKET, GameDefine::BOOMERANG, GameDefine::TNT,
+          GameDefine::BLOCK_TOASTER_DEFAULT_CODE, GameDefine::BLOCK_WOOD_DEFAULT_CODE,
+          GameDefine::BLOCK_BRICK_RED_DEFAULT_CODE, GameDefine::BLOCK_BRICK_GRAY_DEFAULT_CODE,
+          GameDefine::BLOCK_ROPE_DEFAULT_CODE, GameDefine::BLOCK_ACRYLIC_DEFAULT_CODE,
+          GameDefine::BLOCK_CUSHION, GameDefine::BLOCK_POPCORN}) {
+        if (code.starts_with(kind)) return kind;
+    }
+    return std::string(code);
+}
+
+std::string BlockTables::TileKindCode(std::string_view code) {
+    for (const char* sofa : {GameDefine::TILE_HIDE_SOFA_CODE1, GameDefine::TILE_HIDE_SOFA_CODE2,
+                             GameDefine::TILE_HIDE_SOFA_CODE3}) {
+        if (code.starts_with(sofa)) return sofa;
+    }
+    if (code.size() == 3 && code.starts_with(GameDefine::TILE_COVER_ICE))
+        return GameDefine::TILE_COVER_ICE;
+    return std::string(code);
 }
 
 }  // namespace lark

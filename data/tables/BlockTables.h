@@ -18,6 +18,11 @@ struct BlockTables {
     // lasts. When it cannot be used: an error line and empty tables, under which no level is valid.
     static const BlockTables& Shipped();
 
+    // The code of the kind record behind a level's block code: "R0_b3" is an "R", "ot3" an "ot".
+    std::string BlockKindCode(std::string_view code) const;
+    // The same for a tile code: "th2" is a "th", "tsf1x21" a "tsf1".
+    static std::string TileKindCode(std::string_view code);
+
     void MapFields(platform::json::Fields& fields) {
         JSON_FIELDS(fields, blockSpecDB, blockDefaultCodeTable, goalCodeTable);
     }

@@ -1,0 +1,82 @@
+#include "data/level/LevelCodes.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "data/GameDefine.h"
+
+namespace lark {
+namespace {
+
+constexpr std::size_t kSofaKindLength = 4;
+
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::ranges::find(codes, code) != codes.end();
+}
+
+bool IsCountDigit(char c) {
+    return c >= '1' && c <= '9';
+}
+
+// "R0_b3", "R1_b3", "Rr_b3", "T_b3" or "B_b3".
+bool IsColouredSpecial(std::string_view code) {
+    const std::size_t separator = code.find('_');
+    return separator != std::string_view::npos &&
+           IsOneOf(code.substr(0, separator),
+                   {"R0", "R1", "Rr", GameDefine::TNT, GameDefine::BOOMERANG}) &&
+           LevelCodes::IsColour(code.substr(separator + 1));
+}
+
+bool CarriesWhatKindReads(std::string_view code, const BlockSpec& kind) {
+    if (IsOneOf(kind.code, {GameDefine::ROCKET, GameDefine::TNT, GameDefine::BOOMERANG}))
+        return IsColouredSpecial(code);
+    // "tsf1x21" is 2 slots wide and 1 high.
+    if (LevelCodes::IsSofa(kind.code))
+        return code.size() >= 7 && IsCountDigit(code[5]) && IsCountDigit(code[6]);
+    if (!kind.hasHitPoints) return true;
+    return IsOneOf(code, {GameDefine::BLOCK_WOOD_DEFAULT_CODE, GameDefine::BLOCK_CUSHION}) ||
+           IsCountDigit(code.back());
+}
+
+}  // namespace
+
+bool LevelCodes::IsColour(std::string_view code) {
+    return code.size() == 2 && code[0] == 'b' && code[1] >= '1' && code[1] <= '7';
+}
+
+bool LevelCodes::IsRandomSpecial(std::string_view code) {
+    return IsOneOf(code, {GameDefine::BLOCK_ROCKET_0_RANDOM, GameDefine::BLOCK_ROCKET_1_RANDOM,
+                          GameDefine::BLOCK_ROCKET_ALL_RANDOM, GameDefine::BLOCK_TNT_RANDOM,
+                          GameDefine::BLOCK_BOOMERANG_RANDOM});
+}
+
+bool LevelCodes::IsSofa(std::string_view code) {
+    return code.size() >= kSofaKindLength && code.starts_with("tsf");
+}
+
+bool LevelCodes::CanPlace(std::string_view code, Placement placement) const {
+    if (code.empty()) return false;
+    const bool isTile = placement == Placement::Tile || placement == Placement::TileCover;
+    const BlockSpec* kind = tables_.blockSpecDB.getBlockSpec(
+        isTile ? BlockTables::TileKindCode(code) : tables_.BlockKindCode(code));
+    return kind && kind->placement == placement && CarriesWhatKindReads(code, *kind);
+}
+
+std::string LevelCodes::GoalCode(std::string_view levelCode) const {
+    std::string code = tables_.goalCodeTable.GetDefaultCode(levelCode);
+    if (code.empty()) code = levelCode;
+    if (!IsSofa(code)) return code;
+    // The two larger sofas share one goal.
+    code.resize(kSofaKindLength);
+    if (code == GameDefine::TILE_HIDE_SOFA_CODE3) code = GameDefine::TILE_HIDE_SOFA_CODE2;
+    return code + 'g';
+}
+
+bool LevelCodes::IsKnownGoal(std::string_view goalCode) const {
+    if (goalCode.empty()) return false;
+    const BlockSpecDB& kinds = tables_.blockSpecDB;
+    return kinds.getBlockSpec(tables_.BlockKindCode(goalCode)) ||
+           std::ranges::count(kinds.blockSpecList, goalCode, &BlockSpec::goal_code) > 0;
+}
+
+}  // namespace lark
