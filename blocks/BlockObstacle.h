@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/pieces/Block.h"
+
+namespace lark {
+
+class SpecialBlock;
+
+// A piece that is worn down by matches next to it, by special blocks and by items.
+class BlockObstacle : public Block {
+public:
+    // One special block blows wind on an obstacle only once, however many neighbours it breaks.
+    SpecialBlockId lastAttackedSpecialBlockID = 0;
+
+    void OnDamageByWindPress(Block& attacker) override;
+    bool IsWindDamageEnable(const SpecialBlock& block) const;
+
+    // Removes the obstacle without score, goal or effect.
+    virtual void ForceDestroy();
+};
+
+}  // namespace lark
