@@ -59,7 +59,6 @@ private:
     bool awake_ = false;
     bool running_ = false;
     bool started_ = false;
-    bool destroying_ = false;
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
 };

@@ -45,9 +45,15 @@ struct Vec3 {
     static constexpr float kTolerance = 1e-5f;
 };
 
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline bool NearlyEqual(Vec3 a, Vec3 b) { return Distance(a, b) < Vec3::kTolerance; }
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
+inline bool NearlyEqual(Vec3 a, Vec3 b) {
+    return Distance(a, b) < Vec3::kTolerance;
+}
 
 // Turns the vector counter-clockwise about the axis out of the screen.
 Vec3 Rotated(Vec3 v, float degrees);
@@ -71,6 +77,8 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return from == to ? to : from * (1 - t) + to * t;
 }
 
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 }  // namespace rt

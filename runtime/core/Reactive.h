@@ -23,7 +23,8 @@ public:
         changed_.Invoke(value_);
     }
 
-    // Tells the listener the current value at once, then every change until its target is destroyed.
+    // Tells the listener the current value at once, then every change until its target is
+    // destroyed.
     void Subscribe(const Delegate<T>& listener) {
         changed_.Add(listener);
         listener(value_);

@@ -65,7 +65,7 @@ private:
     void Tick(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), bool Behaviour::*hasHook);
     void NotifyFocus(bool focused);
     void NotifyQuit();
-    std::vector<Behaviour*> AwakeBehaviours() const;
+    void NotifyAwake(const std::function<void(Behaviour&)>& notify);
 
     void DestroyRoots(bool keepAliveToo);
     void DestroyDoomed();

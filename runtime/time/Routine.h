@@ -72,7 +72,9 @@ private:
     float seconds_;
 };
 
-inline WaitSeconds WaitFrame() { return WaitSeconds(0); }
+inline WaitSeconds WaitFrame() {
+    return WaitSeconds(0);
+}
 
 // Resumes right after the behaviours' next fixed step.
 struct WaitFixedStep : std::suspend_always {

@@ -46,8 +46,8 @@ protected:
     std::shared_ptr<TweenState> state_;
 };
 
-// Tweens and callbacks on one timeline; itself a tween. Fill it in the frame that made it, and set a
-// tween's delay and loops before adding it. An empty sequence completes on the next frame.
+// Tweens and callbacks on one timeline; itself a tween. Fill it in the frame that made it, and set
+// a tween's delay and loops before adding it. An empty sequence completes on the next frame.
 class Sequence : public Tween {
 public:
     explicit Sequence(Owner owner);
@@ -59,6 +59,9 @@ public:
     // Together with the last thing appended.
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float at, const Tween& tween) const;
+
+private:
+    Sequence Place(double at, const Tween& tween) const;
 };
 
 namespace tween {
