@@ -1,1 +1,125 @@
-int main() { return 0; }
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+#include "runtime/core/Error.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/sdl/Speaker.h"
+#include "runtime/sdl/Window.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Ctrl+C ends the game as the close button does, with the player's data saved.
+void QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+}
+
+void Print(const rt::LogEntry& entry) {
+    const char* prefix = entry.type == rt::LogType::Log       ? ""
+                         : entry.type == rt::LogType::Warning ? "warning: "
+                                                              : "error: ";
+    std::fprintf(stderr, "%s%s\n", prefix, entry.message.c_str());
+    if (entry.type == rt::LogType::Exception)
+        std::fprintf(stderr, "%s\n", entry.stackTrace.c_str());
+}
+
+rt::RuntimeConfig ConfigFor(const Options& options) {
+    rt::RuntimeConfig config{.folders = options.folders};
+    if (options.backend == Backend::Window) {
+        config.clock = rt::ClockMode::Wall;
+        config.seed = std::random_device{}();
+    }
+    config.seed = options.seed.value_or(config.seed);
+    return config;
+}
+
+void StartSound() {
+    try {
+        rt::Audio::Current().SetOutput(rt::sdl::OpenSpeaker());
+    } catch (const rt::Error& error) {
+        rt::LogWarning("Playing without sound. {0}", error.what());
+    }
+}
+
+// Null when headless.
+rt::sdl::Window* StartBackend(rt::Runtime& runtime, const Options& options) {
+    rt::Screen::Current().Resize(options.width, options.height);
+    if (options.backend == Backend::Headless) return nullptr;
+
+    const bool offscreen = options.backend == Backend::Offscreen;
+    auto& window = runtime.AddSystem<rt::sdl::Window>(
+        rt::sdl::WindowOptions{"Larkspire", options.width, options.height, offscreen});
+    if (!offscreen) StartSound();
+    return &window;
+}
+
+void RunFrames(rt::Runtime& runtime, const Options& options) {
+    rt::Clock& clock = runtime.clock();
+    while (!interrupted && !runtime.quitRequested()) {
+        if (options.frames && clock.frameCount() >= *options.frames) return;
+        // Scenes set their own rate; the player's choice holds over theirs.
+        if (options.frameRate) clock.targetFrameRate = *options.frameRate;
+        runtime.RunFrame();
+    }
+}
+
+bool SaveScreenshot(rt::sdl::Window& window, const std::filesystem::path& path) {
+    const platform::Status written = window.Capture().WritePng(path);
+    if (!written) rt::LogError("Cannot write the screenshot: {0}", written.error());
+    return static_cast<bool>(written);
+}
+
+bool Play(const Options& options) {
+    const rt::RuntimeConfig config = ConfigFor(options);
+    rt::Runtime runtime(config);
+    rt::Log("Seed {0}", std::to_string(config.seed));
+    rt::sdl::Window* window = StartBackend(runtime, options);
+    if (!StartGame(options.level)) return false;
+
+    RunFrames(runtime, options);
+    bool succeeded = options.screenshot.empty();
+    if (!succeeded) rt::Guarded([&] { succeeded = SaveScreenshot(*window, options.screenshot); });
+    runtime.Quit();
+    return succeeded;
+}
+
+int Main(const std::vector<std::string_view>& arguments) {
+    const auto options =
+        ParseCommandLine(arguments, rt::Folders::ForUser("larkspire", LARKSPIRE_ASSETS_DIR));
+    if (!options) {
+        std::fprintf(stderr, "%s\nTry --help.\n", options.error().c_str());
+        return kBadUsage;
+    }
+    if (options->help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    QuitOnSignals();
+    rt::LogStream().Add({nullptr, Print});
+    try {
+        return Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& exception) {
+        rt::LogError("{0}", exception.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+}  // namespace lark
+
+int main(int argc, char** argv) {
+    return lark::Main({argv + 1, argv + argc});
+}

@@ -1,0 +1,136 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "runtime/core/Format.h"
+
+namespace lark {
+
+namespace {
+
+using Value = std::string_view;
+
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
+constexpr int kScreenshotFrames = 300;
+constexpr std::size_t kHelpColumn = 24;
+
+template <class T>
+std::optional<T> Number(Value text, T least, T most = std::numeric_limits<T>::max()) {
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc{} && end == text.data() + text.size();
+    return whole && number >= least && number <= most ? std::optional(number) : std::nullopt;
+}
+
+template <class Field, class T>
+bool Store(Field& field, const std::optional<T>& value) {
+    if (value) field = *value;
+    return value.has_value();
+}
+
+bool StorePath(std::filesystem::path& field, Value text) {
+    field = text;
+    return !text.empty();
+}
+
+bool ReadBackend(Options& options, Value name) {
+    if (name == "window") {
+        options.backend = Backend::Window;
+    } else if (name == "offscreen") {
+        options.backend = Backend::Offscreen;
+    } else if (name == "headless") {
+        options.backend = Backend::Headless;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ReadSize(Options& options, Value text) {
+    const std::size_t cross = text.find('x');
+    return cross != Value::npos &&
+           Store(options.width, Number(text.substr(0, cross), kSmallestSide, kLargestSide)) &&
+           Store(options.height, Number(text.substr(cross + 1), kSmallestSide, kLargestSide));
+}
+
+struct Option {
+    std::string_view name;
+    std::string_view valueName;  // Empty for a switch.
+    std::string_view help;
+    bool (*read)(Options&, Value);
+};
+
+constexpr Option kOptions[] = {
+    {"--level", "N", "Play level N.",
+     [](Options& o, Value v) { return Store(o.level, Number(v, 1)); }},
+    {"--backend", "NAME",
+     "window (default), offscreen (draws without a display) or\n"
+     "headless (draws nothing). The last two run as fast as they can,\n"
+     "and every frame counts as 1/60 s.",
+     ReadBackend},
+    {"--size", "WxH", "The window's size, 100 to 8192 pixels a side (default 540x960).", ReadSize},
+    {"--fps", "N", "Frames per second in a window (default 60; 0 is no limit).",
+     [](Options& o, Value v) { return Store(o.frameRate, Number(v, 0)); }},
+    {"--data-dir", "FOLDER", "The player's data (default $XDG_DATA_HOME/larkspire).",
+     [](Options& o, Value v) { return StorePath(o.folders.persistent, v); }},
+    {"--cache-dir", "FOLDER", "Logs and downloads (default $XDG_CACHE_HOME/larkspire).",
+     [](Options& o, Value v) { return StorePath(o.folders.cache, v); }},
+    {"--assets-dir", "FOLDER", "What ships with the game (default: the source tree's assets).",
+     [](Options& o, Value v) { return StorePath(o.folders.readOnly, v); }},
+    {"--seed", "N", "The seed of all chance (default: a new one in a window, else 1).",
+     [](Options& o, Value v) { return Store(o.seed, Number<std::uint64_t>(v, 0)); }},
+    {"--frames", "N", "Quit after N frames (default: never; 300 with --screenshot).",
+     [](Options& o, Value v) { return Store(o.frames, Number(v, 1)); }},
+    {"--screenshot", "FILE", "Write the last frame to a PNG file.",
+     [](Options& o, Value v) { return StorePath(o.screenshot, v); }},
+    {"--help", "", "Show this text.", [](Options& o, Value) { return o.help = true; }},
+};
+
+template <class... Args>
+platform::Failure Refuse(std::string_view format, const Args&... args) {
+    return {rt::Format(format, args...)};
+}
+
+}  // namespace
+
+platform::Result<Options> ParseCommandLine(std::span<const std::string_view> arguments,
+                                           rt::Folders folders) {
+    Options options{.folders = std::move(folders)};
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view name = *next++;
+        const Option* option = std::ranges::find(kOptions, name, &Option::name);
+        if (option == std::end(kOptions)) return Refuse("Unknown option: {0}", name);
+
+        const bool takesValue = !option->valueName.empty();
+        if (takesValue && next == arguments.end()) return Refuse("{0} needs a value", name);
+        const Value value = takesValue ? *next++ : Value{};
+        if (!option->read(options, value)) return Refuse("Bad value for {0}: {1}", name, value);
+    }
+    if (!options.screenshot.empty()) {
+        if (options.backend == Backend::Headless) {
+            return Refuse("--screenshot needs the window or offscreen back-end");
+        }
+        if (!options.frames) options.frames = kScreenshotFrames;
+    }
+    return options;
+}
+
+std::string HelpText() {
+    std::string text = "Usage: larkspire [OPTION]...\n\n";
+    for (const Option& option : kOptions) {
+        std::string heading = rt::Format("  {0} {1}", option.name, option.valueName);
+        heading.resize(kHelpColumn, ' ');
+        text += heading;
+        for (const char letter : option.help) {
+            text += letter;
+            if (letter == '\n') text.append(kHelpColumn, ' ');
+        }
+        text += '\n';
+    }
+    return text + "\nThe mouse is the finger and Escape is the back key.\n";
+}
+
+}  // namespace lark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+#include "runtime/render/Screen.h"
+#include "runtime/storage/Folders.h"
+
+namespace lark {
+
+enum class Backend { Window, Offscreen, Headless };
+
+struct Options {
+    bool help = false;
+    Backend backend = Backend::Window;
+    int width = rt::Screen::kDefaultWidth;
+    int height = rt::Screen::kDefaultHeight;
+    std::optional<int> frameRate;
+    rt::Folders folders;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> frames;
+    std::filesystem::path screenshot;
+    std::optional<int> level;
+};
+
+// `arguments` is without the program's name. `folders` holds where no option names another.
+platform::Result<Options> ParseCommandLine(std::span<const std::string_view> arguments,
+                                           rt::Folders folders);
+
+std::string HelpText();
+
+}  // namespace lark

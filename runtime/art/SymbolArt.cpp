@@ -1,0 +1,59 @@
+#include "runtime/art/SymbolArt.h"
+
+namespace rt::art {
+
+namespace {
+
+Shape Square() {
+    return Box({}, {2, 2});
+}
+
+Shape Disc() {
+    return Circle({}, 0.96f);
+}
+
+Shape Ring() {
+    return Circle({}, 0.86f).Edge(0.18f);
+}
+
+Shape RoundedStar() {
+    return Star(5, 0.88f, 0.44f).Grown(0.1f).Moved({0, -0.06f});
+}
+
+Shape Burst() {
+    return Star(10, 0.98f, 0.55f);
+}
+
+Shape ArrowDown() {
+    return Line({{-0.5f, 0.25f}, {0, -0.25f}, {0.5f, 0.25f}}, 0.28f);
+}
+
+struct Symbol {
+    std::string_view name;
+    Shape (*shape)();
+    Color color = kWhite;
+};
+
+constexpr Symbol kSymbols[] = {{"bg1", Square, Hex(0x3a4170)},
+                               {"bg2", Square, Hex(0x444c80)},
+                               {"frame", Square, Hex(0x7a86c9)},
+                               {"square", Square},
+                               {"disc", Disc},
+                               {"ring", Ring},
+                               {"star", RoundedStar},
+                               {"burst", Burst},
+                               {"arrow", ArrowDown}};
+
+}  // namespace
+
+std::optional<Picture> SymbolPicture(std::string_view name) {
+    for (const Symbol& symbol : kSymbols) {
+        if (symbol.name != name) continue;
+        Picture picture;
+        picture.Fill(symbol.shape(), symbol.color);
+        return picture;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rt::art

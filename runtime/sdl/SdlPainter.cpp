@@ -1,0 +1,217 @@
+#include "runtime/sdl/SdlPainter.h"
+
+#include <numbers>
+
+#include "runtime/art/PlaceholderAtlas.h"
+#include "runtime/core/Format.h"
+#include "runtime/render/WarnOnce.h"
+
+namespace rt::sdl {
+
+namespace {
+
+// Few sizes, so that a growing sprite is not painted anew in every frame; close enough that no
+// texture is shrunk to less than half. A board cell in the default window is 54 pixels.
+constexpr std::array kTextureSizes{16, 30, 54, 96, 160, 256};
+constexpr int kFramesBetweenSweeps = 120;
+constexpr float kLargestFontSize = 1000;
+constexpr float kLargestGlyphPixels = 400;
+constexpr float kFurthestPixel = 16000;
+constexpr int kOutlineCopies = 8;
+
+int Round(float value) {
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+int TextureSizeFor(float pixels) {
+    const auto found = std::ranges::lower_bound(kTextureSizes, Round(pixels));
+    return found == kTextureSizes.end() ? kTextureSizes.back() : *found;
+}
+
+Vec2 PixelSize(const Placement& where) {
+    return {where.toScreen.xAxis.Length() * where.rect.width,
+            where.toScreen.yAxis.Length() * where.rect.height};
+}
+
+// Also false for the infinities and not-a-numbers of a tween gone wrong.
+bool IsDrawable(const Placement& where) {
+    const Vec2 size = PixelSize(where);
+    return size.x > 0 && size.y > 0 && size.Length() < kFurthestPixel &&
+           where.toScreen.Apply(where.rect.center()).Length() < kFurthestPixel;
+}
+
+bool IsUpright(const Affine& toScreen) {
+    return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+}
+
+float ShareOfSpareWidth(TextAlignment alignment) {
+    if (alignment == TextAlignment::Center) return 0.5f;
+    return alignment == TextAlignment::Left ? 0 : 1;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer, int screenHeight)
+    : renderer_(&renderer), screenHeight_(screenHeight) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    art::Picture white;
+    white.Fill(art::Box({}, {2, 2}), kWhite);
+    white_ = Upload(white, kTextureSizes.front());
+}
+
+void SdlPainter::Clear(Color color) {
+    // Scores and scaled texts keep coming; the sprites and discs are a closed set.
+    if (++framesSinceSweep_ == kFramesBetweenSweeps) {
+        framesSinceSweep_ = 0;
+        texts_.Sweep();
+    }
+    SetDrawColor(color.WithAlpha(1));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) return void(SDL_RenderSetClipRect(renderer_, nullptr));
+    SDL_Rect pixels = ToPixels(*clip);
+    if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};  // SDL takes an empty clip for none.
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlPainter::DrawSprite(const Placement& where, const Sprite& sprite, Color tint) {
+    if (!IsDrawable(where)) return;
+    const Vec2 pixels = PixelSize(where);
+    const int size = TextureSizeFor(std::max(pixels.x, pixels.y));
+    const auto paint = [&] { return Upload(art::PlaceholderFor(sprite), size); };
+    Copy(sprites_.Get(std::tie(size, sprite.name), paint), nullptr, where, tint);
+}
+
+void SdlPainter::DrawBox(const Placement& where, float cornerRadius, Color color) {
+    if (!IsDrawable(where)) return;
+    const auto [x, y, width, height] = where.rect;
+    const float r = std::min({cornerRadius, width / 2, height / 2});
+    if (r <= 0) return Fill(where, color);
+
+    const int size = TextureSizeFor(2 * r * where.toScreen.xAxis.Length());
+    const SizedTexture& disc = discs_.Get(size, [&] {
+        art::Picture picture;
+        picture.Fill(art::Circle({}, 1), kWhite);
+        return Upload(picture, size);
+    });
+    if (width == 2 * r && height == 2 * r) return Copy(disc, nullptr, where, color);
+
+    // A quarter of the disc in each corner, and three bars between them.
+    const auto part = [&](Rect rect) { return Placement{where.toScreen, rect}; };
+    const int half = size / 2;
+    for (const bool right : {false, true}) {
+        const float left = right ? x + width - r : x;
+        for (const bool top : {false, true}) {
+            const SDL_Rect quarter{right ? half : 0, top ? 0 : half, half, half};
+            Copy(disc, &quarter, part({left, top ? y + height - r : y, r, r}), color);
+        }
+        Fill(part({left, y + r, r, height - 2 * r}), color);
+    }
+    Fill(part({x + r, y, width - 2 * r, height}), color);
+}
+
+void SdlPainter::DrawText(const Placement& where, const std::string& text, const TextStyle& style,
+                          Color color) {
+    if (!(style.fontSize > 0 && style.fontSize <= kLargestFontSize)) {
+        return WarnOnce("font size", ToText(style.fontSize));
+    }
+    if (!IsDrawable(where)) return;
+
+    // Texture pixels per unit: the screen's own, so that upright text is sharp.
+    const float density =
+        std::min(where.toScreen.yAxis.Length(), kLargestGlyphPixels / style.fontSize);
+    const int pixelSize = Round(style.fontSize * density);
+    const bool canWrap = text.find(' ') != std::string::npos;  // A number is never cut in two.
+    const int wrapWidth = canWrap ? Round(std::min(where.rect.width * density, kFurthestPixel)) : 0;
+    const SizedTexture& image = texts_.Get(
+        std::tie(pixelSize, wrapWidth, style.alignment, text),
+        [&] { return Upload(font_.Render(text, pixelSize, wrapWidth, style.alignment)); });
+
+    const Vec2 size =
+        Vec2{static_cast<float>(image.width), static_cast<float>(image.height)} / density;
+    const Vec2 spare = where.rect.size() - size;
+    const Vec2 corner =
+        where.rect.PointAt({}) + Vec2{spare.x * ShareOfSpareWidth(style.alignment), spare.y / 2};
+    const auto stamp = [&](Vec2 at, Color ink) {
+        Copy(image, nullptr, {where.toScreen, {at.x, at.y, size.x, size.y}}, ink);
+    };
+    for (int i = 0; style.outlineWidth > 0 && i < kOutlineCopies; ++i) {
+        const Vec3 offset = Rotated({style.outlineWidth, 0, 0}, 360.0f * i / kOutlineCopies);
+        stamp(corner + offset.xy(), style.outlineColor * kWhite.WithAlpha(color.a * color.a));
+    }
+    stamp(corner, color);
+}
+
+SizedTexture SdlPainter::Upload(const Surface& surface) const {
+    if (!surface) return {};
+    Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return {std::move(texture), surface->w, surface->h};
+}
+
+SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
+    std::vector<art::Rgba> pixels = picture.Rasterize(size);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32,
+                                                             size * 4, SDL_PIXELFORMAT_RGBA32));
+    const art::Picture::Label& label = picture.label;
+    const float unit = static_cast<float>(size) / 2;
+    if (const Surface text = font_.Render(label.text, Round(label.height * unit));
+        text && surface) {
+        SDL_Rect at{Round((1 + label.center.x) * unit - static_cast<float>(text->w) / 2),
+                    Round((1 - label.center.y) * unit - static_cast<float>(text->h) / 2)};
+        SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
+    }
+    return Upload(surface);
+}
+
+// Rounds the edges, not the size, so that neighbours meet without a gap.
+SDL_Rect SdlPainter::ToPixels(const Rect& screenRect) const {
+    // Keeps an edge that falls on the middle of a pixel from rounding one way and then the other.
+    constexpr float kNudge = 0.013f;
+    const auto edge = [](float value) { return Round(value + kNudge); };
+    const int left = edge(screenRect.x);
+    const int top = edge(screenRect.y + screenRect.height);
+    return {left, screenHeight_ - top, edge(screenRect.x + screenRect.width) - left,
+            top - edge(screenRect.y)};
+}
+
+void SdlPainter::SetDrawColor(Color color) {
+    const auto [r, g, b, a] = art::ToRgba(color);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+}
+
+void SdlPainter::Fill(const Placement& where, Color color) {
+    if (!IsUpright(where.toScreen)) return Copy(white_, nullptr, where, color);
+    const SDL_Rect pixels = ToPixels(where.ScreenBounds());
+    if (SDL_RectEmpty(&pixels)) return;
+    SetDrawColor(color);
+    SDL_RenderFillRect(renderer_, &pixels);
+}
+
+void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
+                      Color tint) {
+    SDL_Texture* texture = image.texture.get();
+    if (!texture || !IsDrawable(where)) return;
+    const auto [r, g, b, a] = art::ToRgba(tint);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+
+    // SDL wants the rectangle as it lies before it is turned about its centre.
+    const Vec2 size = PixelSize(where);
+    const Vec2 corner = where.toScreen.Apply(where.rect.center()) - size / 2;
+    const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
+    if (SDL_RectEmpty(&target)) return;
+
+    const Vec2 across = where.toScreen.xAxis;
+    const Vec2 up = where.toScreen.yAxis;
+    const bool mirrored = across.x * up.y < across.y * up.x;
+    const double clockwise = std::atan2(up.x, up.y) * 180 / std::numbers::pi;
+    SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
+                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace rt::sdl

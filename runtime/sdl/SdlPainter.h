@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "runtime/art/Picture.h"
+#include "runtime/render/Painter.h"
+#include "runtime/sdl/Font.h"
+#include "runtime/sdl/TextureCache.h"
+
+namespace rt::sdl {
+
+// Draws with SDL's renderer. Pictures and texts become textures when first seen at a size.
+class SdlPainter final : public Painter {
+public:
+    SdlPainter(SDL_Renderer& renderer, int screenHeight);
+
+    void Clear(Color color) override;
+    void SetClip(const std::optional<Rect>& clip) override;
+    void DrawSprite(const Placement& where, const Sprite& sprite, Color tint) override;
+    void DrawBox(const Placement& where, float cornerRadius, Color color) override;
+    void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
+                  Color color) override;
+
+private:
+    SizedTexture Upload(const Surface& surface) const;
+    SizedTexture Upload(const art::Picture& picture, int size);
+
+    SDL_Rect ToPixels(const Rect& screenRect) const;
+    void SetDrawColor(Color color);
+    void Fill(const Placement& where, Color color);
+    // `source` null is the whole texture.
+    void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
+              Color tint);
+
+    SDL_Renderer* renderer_;
+    int screenHeight_;
+    Font font_;
+    SizedTexture white_;
+    TextureCache<std::tuple<int, std::string>> sprites_;
+    TextureCache<int> discs_;
+    TextureCache<std::tuple<int, int, TextAlignment, std::string>> texts_;
+    int framesSinceSweep_ = 0;
+};
+
+}  // namespace rt::sdl
