@@ -5,7 +5,7 @@
 
 #include "board/flow/IController.h"
 #include "board/flow/IDiggingBlock.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace lark {
 

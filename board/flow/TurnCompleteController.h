@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/flow/IController.h"
-#include "framework/EventDispatcher.h"
+#include "framework/events/EventDispatcher.h"
 #include "runtime/core/Static.h"
 
 namespace lark {

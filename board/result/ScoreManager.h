@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "runtime/core/Reactive.h"
 
 namespace lark {
