@@ -86,6 +86,7 @@ void Flamingo(Picture& p) {
 void JackInTheBox(Picture& p) {
     p.Fill(Line({{0, -0.1f}, {0.2f, 0.04f}, {-0.2f, 0.16f}, {0, 0.3f}}, 0.09f), Hex(0xdfe5f0));
     p.Emboss(Circle({0, 0.56f}, 0.34f), Hex(0xffdc2e));
+    p.Fill(Circle({0.12f, 0.6f}, 0.05f).Mirrored(), Hex(0x301828));
     p.Emboss(Box({0, -0.46f}, {0.7f, 0.42f}, 0.1f), Hex(0x8a63d2));
 }
 
@@ -112,7 +113,7 @@ void Bubble(Picture& p) {
 }
 
 void Rope(Picture& p) {
-    const Shape strand = Line({{-1.08f, 0}, {1.08f, 0}}, 0.22f);
+    const Shape strand = Line({{-1.06f, 0}, {1.06f, 0}}, 0.28f);
     p.Emboss(strand.Turned(45), Hex(0xe0bb7c));
     p.Emboss(strand.Turned(-45), Hex(0xe0bb7c));
     p.Emboss(Circle({}, 0.2f), Hex(0xe0bb7c));
@@ -188,7 +189,7 @@ std::optional<Picture> ObstaclePicture(std::string_view name) {
         if (!name.starts_with(code)) continue;
         const std::string_view rest = name.substr(code.size());
         const bool hasHitPoints = rest.size() == 1 && rest[0] >= '0' && rest[0] <= '9';
-        if (!rest.empty() && !hasHitPoints) continue;
+        if (!rest.empty() && !hasHitPoints && rest != "g") continue;
 
         Picture picture;
         paint(picture);

@@ -29,7 +29,7 @@ public:
 
     virtual void DrawSprite(const Placement& where, const Sprite& sprite, Color tint) = 0;
     virtual void DrawBox(const Placement& where, float cornerRadius, Color color) = 0;
-    // Wraps at the rectangle's width and is centred in its height.
+    // Wraps between words at the rectangle's width and is centred in its height.
     virtual void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                           Color color) = 0;
 };

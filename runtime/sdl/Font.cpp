@@ -32,8 +32,29 @@ Surface Font::Render(const std::string& text, int pixelSize, int wrapWidth,
         pixelSize_ = pixelSize;
     }
     TTF_SetFontWrappedAlign(font_, ToTtf(alignment));
-    return Surface(
-        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), {255, 255, 255, 255}, wrapWidth));
+    const std::string lines = wrapWidth > 0 ? Wrapped(text, wrapWidth) : text;
+    return Surface(TTF_RenderUTF8_Blended_Wrapped(font_, lines.c_str(), {255, 255, 255, 255}, 0));
+}
+
+// SDL_ttf's own wrapping cuts long words in two and centres a line with its trailing space.
+std::string Font::Wrapped(std::string text, int width) const {
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = kNone;
+    for (std::size_t end = 0; end <= text.size(); ++end) {
+        const char after = end < text.size() ? text[end] : '\n';
+        if (after != ' ' && after != '\n') continue;
+
+        int lineWidth = 0;
+        TTF_SizeUTF8(font_, text.substr(lineStart, end - lineStart).c_str(), &lineWidth, nullptr);
+        if (lineWidth > width && lastSpace != kNone) {
+            text[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+        }
+        lastSpace = after == ' ' ? end : kNone;
+        if (after == '\n') lineStart = end + 1;
+    }
+    return text;
 }
 
 }  // namespace rt::sdl

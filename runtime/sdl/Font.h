@@ -22,6 +22,8 @@ public:
                    TextAlignment alignment = TextAlignment::Center);
 
 private:
+    std::string Wrapped(std::string text, int width) const;
+
     TTF_Font* font_ = nullptr;
     int pixelSize_ = 16;
 };

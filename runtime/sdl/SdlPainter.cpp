@@ -123,8 +123,7 @@ void SdlPainter::DrawText(const Placement& where, const std::string& text, const
     const float density =
         std::min(where.toScreen.yAxis.Length(), kLargestGlyphPixels / style.fontSize);
     const int pixelSize = Round(style.fontSize * density);
-    const bool canWrap = text.find(' ') != std::string::npos;  // A number is never cut in two.
-    const int wrapWidth = canWrap ? Round(std::min(where.rect.width * density, kFurthestPixel)) : 0;
+    const int wrapWidth = Round(where.rect.width * density);
     const SizedTexture& image = texts_.Get(
         std::tie(pixelSize, wrapWidth, style.alignment, text),
         [&] { return Upload(font_.Render(text, pixelSize, wrapWidth, style.alignment)); });

@@ -38,6 +38,7 @@ private:
 
     // A drag goes to the nearest control that takes drags: a list scrolls from its buttons too.
     virtual bool TakesDrags() const { return false; }
+    virtual void OnGrab() {}  // The press that may become its drag.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -59,6 +59,7 @@ void PointerRouter::Press() {
     if (Control* previous = std::exchange(focused_, pressed_); previous && previous != pressed_) {
         previous->OnFocusLost();
     }
+    if (dragTarget_) dragTarget_->OnGrab();
     if (!pressed_) return;
     pressed_->pressed_ = true;
     pressed_->OnPointerDown(MakeEvent());

@@ -44,7 +44,7 @@ private:
     void Awake() override;
     void Update() override;
     bool TakesDrags() const override { return true; }
-    void OnPointerDown(const PointerEvent&) override { velocity_ = 0; }
+    void OnGrab() override { velocity_ = 0; }
     void OnBeginDrag(const PointerEvent&) override { dragging_ = true; }
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { dragging_ = false; }

@@ -1,0 +1,136 @@
+#include "runtime/render/Animator.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Painter.h"
+#include "runtime/render/Particles.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "runtime/ui/Build.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace lark::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct SpriteList final : rt::Painter {
+    std::vector<std::string> names;
+
+    void Clear(rt::Color) override {}
+    void SetClip(const std::optional<rt::Rect>&) override {}
+    void DrawSprite(const rt::Placement&, const rt::Sprite& sprite, rt::Color) override {
+        names.push_back(sprite.name);
+    }
+    void DrawBox(const rt::Placement&, float, rt::Color) override {}
+    void DrawText(const rt::Placement&, const std::string&, const rt::TextStyle&,
+                  rt::Color) override {}
+};
+
+class RenderTest : public RuntimeTest {
+protected:
+    rt::SpriteRenderer& AddSprite(std::string name, std::string layer = "Block", int order = 0) {
+        auto& renderer = Spawn<rt::SpriteRenderer>();
+        renderer.sprite.name = std::move(name);
+        renderer.SetSorting(std::move(layer), order);
+        return renderer;
+    }
+
+    static std::vector<std::string> Drawn() {
+        SpriteList painter;
+        rt::DrawScene(painter);
+        return painter.names;
+    }
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenCreationWithCanvasesInBetween) {
+    AddSprite("lifted", "UI", 6);
+    rt::ui::AddImage(rt::ui::AddCanvas("Hud", 5).gameObject(), "Icon", {}, {"", "hud"});
+    AddSprite("flying", "Effect4", -1);
+    AddSprite("raised", "Block", 2);
+    AddSprite("older");
+    AddSprite("younger");
+    AddSprite("floor", "Tile", 9);
+    AddSprite("stray", "Nowhere", 99);
+
+    EXPECT_THAT(Drawn(), ElementsAre("stray", "floor", "older", "younger", "raised", "flying",
+                                     "hud", "lifted"));
+    Drawn();
+    EXPECT_EQ(std::ranges::count(logLines, "Unknown sorting layer: Nowhere"), 1);
+}
+
+TEST_F(RenderTest, SkipsDisabledInactiveAndMaskedSprites) {
+    AddSprite("disabled").SetEnabled(false);
+    AddSprite("inactive").gameObject().SetActive(false);
+    AddSprite("piped").hiddenByMasks = true;
+    AddSprite("pipe");
+    auto& mask = Spawn<rt::SpriteMask>();
+    EXPECT_THAT(Drawn(), ElementsAre("pipe"));
+
+    mask.SetEnabled(false);
+    EXPECT_THAT(Drawn(), ElementsAre("piped", "pipe"));
+}
+
+TEST_F(RenderTest, CameraConvertsBothWays) {
+    rt::Screen::Current().Resize(400, 800);
+    rt::Camera& camera = rt::Camera::Main();
+    camera.orthographicSize = 4;
+    camera.gameObject().localPosition = {1, 2, -10};
+    EXPECT_EQ(camera.WorldToScreen({2, 5, 0}), (rt::Vec2{300, 700}));
+    EXPECT_EQ(camera.ScreenToWorld({300, 700}), (rt::Vec3{2, 5, 0}));
+
+    camera.SetAspect(1);
+    EXPECT_EQ(camera.WorldToScreen({2, 5, 0}), (rt::Vec2{250, 700}));
+}
+
+TEST_F(RenderTest, ANewCameraShowsTheWholeBoardOnAnyScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {400, 1200}, {1600, 600}}) {
+        rt::Screen::Current().Resize(width, height);
+        Spawn<rt::Camera>();
+        const rt::Vec2 corner = rt::Camera::Main().WorldToScreen({4.5f, 4.5f, 0});
+        EXPECT_TRUE(rt::Screen::Current().safeArea.Contains(corner)) << width << "x" << height;
+    }
+}
+
+TEST_F(RenderTest, AnimatorReportsTheEndOfTheLatestClipOnly) {
+    auto& animator = Spawn<rt::Animator>();
+    animator.clips = {{"FX_Open", 0.2f, "Open"}, {"Close", 0.5f}};
+    std::vector<std::string> ended;
+    animator.onClipEnd.Add(
+        {this, [&](const rt::AnimationClip& clip) { ended.push_back(clip.name); }});
+
+    animator.SetTrigger("Open");
+    animator.SetTrigger("Close");
+    animator.SetTrigger("Dance");
+    RunSeconds(0.4f);
+    EXPECT_THAT(ended, ElementsAre());
+    RunSeconds(0.2f);
+    EXPECT_THAT(ended, ElementsAre("Close"));
+    EXPECT_TRUE(Logged("Unknown animation trigger: Dance"));
+
+    animator.SetTrigger("Open");
+    animator.SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_THAT(ended, ElementsAre("Close"));
+}
+
+TEST_F(RenderTest, ParticlesPlayForTheirDurationOrUntilStopped) {
+    auto& burst = Spawn<rt::Particles>();
+    auto& glow = burst.gameObject().CreateChild("Glow").Add<rt::Particles>();
+    burst.duration = 0.5f;
+    glow.loop = true;
+
+    burst.Play(false);
+    EXPECT_FALSE(glow.IsPlaying());
+    burst.Play();
+    RunFrames(29);
+    EXPECT_TRUE(burst.IsPlaying());
+    RunFrames(1);
+    EXPECT_FALSE(burst.IsPlaying());
+
+    RunSeconds(2);
+    EXPECT_TRUE(glow.IsPlaying());
+    burst.Stop();
+    EXPECT_FALSE(glow.IsPlaying());
+}
+
+}  // namespace
+}  // namespace lark::test

@@ -1,0 +1,173 @@
+#include "runtime/sdl/Window.h"
+
+#include <SDL.h>
+#include <png.h>
+
+#include <limits>
+
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "runtime/ui/Build.h"
+#include "runtime/ui/Layout.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace lark::test {
+namespace {
+
+using rt::art::Rgba;
+using rt::sdl::Screenshot;
+namespace ui = rt::ui;
+
+constexpr Rgba kBackground{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+// 200x200 pixels: a world unit is 50 of them, a canvas unit is one.
+class WindowTest : public RuntimeTest {
+protected:
+    WindowTest() {
+        rt::Camera::Main().orthographicSize = 2;
+        rt::Camera::Main().background = rt::kBlack;
+        root.Get<rt::Canvas>()->referenceSize = {200, 200};
+    }
+
+    rt::SpriteRenderer& AddSprite(std::string name, rt::Vec3 at = {}) {
+        auto& renderer = Spawn<rt::SpriteRenderer>();
+        renderer.sprite = {"Blocks", std::move(name)};
+        renderer.gameObject().localPosition = at;
+        return renderer;
+    }
+
+    // The smallest rectangle that holds every pixel of that colour.
+    static rt::Rect BoundsOf(Rgba color, const Screenshot& shot) {
+        int left = shot.width, bottom = shot.height, right = 0, top = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.At(x, y) != color) continue;
+                left = std::min(left, x);
+                bottom = std::min(bottom, y);
+                right = std::max(right, x + 1);
+                top = std::max(top, y + 1);
+            }
+        }
+        return {float(left), float(bottom), float(right - left), float(top - bottom)};
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+
+    rt::sdl::Window& window =
+        runtime().AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{"Test", 200, 200, true});
+    rt::GameObject& root = ui::AddCanvas("Canvas").gameObject();
+};
+
+TEST_F(WindowTest, DrawsSpritesATextAndAButton) {
+    AddSprite("square", {-1, 1, 0}).color = {1, 0, 0, 1};
+    AddSprite("square", {1, 1, 0}).color = {0, 1, 0, 0.5f};
+    AddSprite("b1", {0, 1, 0});
+    ui::AddButton(root, "Ok", {{0, -50}, {120, 70}}, "OK", {0, 0, 1, 1});
+
+    const Screenshot shot = window.Capture();
+    EXPECT_EQ(BoundsOf(kRed, shot), (rt::Rect{25, 125, 50, 50}));
+    EXPECT_NEAR(shot.At(150, 150)[1], 128, 2);
+    EXPECT_GT(shot.At(100, 150)[2], shot.At(100, 150)[0] + 80) << "b1 is blue";
+    EXPECT_EQ(shot.At(77, 173), kBackground) << "and round";
+
+    EXPECT_EQ(BoundsOf({0, 0, 255, 255}, shot), (rt::Rect{40, 15, 120, 70}));
+    EXPECT_EQ(shot.At(41, 16), kBackground) << "the button's corners are round";
+    EXPECT_LT(Distance(BoundsOf(kWhite, shot).center(), {100, 50}), 3) << "the label";
+}
+
+TEST_F(WindowTest, TurnsAndFlipsSprites) {
+    rt::SpriteRenderer& arrow = AddSprite("arrow");
+    const auto pointsTo = [&](int x, int y) {
+        const Screenshot shot = window.Capture();
+        return shot.At(100 + x, 100 + y)[0] > 200 && shot.At(100 - x, 100 - y)[0] < 50;
+    };
+    EXPECT_TRUE(pointsTo(0, -6));
+    arrow.flipY = true;
+    EXPECT_TRUE(pointsTo(0, 6));
+    arrow.gameObject().localRotation = 90;
+    EXPECT_TRUE(pointsTo(-6, 0));
+    arrow.flipY = false;
+    arrow.flipX = true;
+    EXPECT_TRUE(pointsTo(6, 0));
+}
+
+TEST_F(WindowTest, TextsAlignWrapAndHaveOutlines) {
+    rt::Text& text = ui::AddText(root, "Text", {.size = {100, 100}}, "HH", 24);
+    text.style.alignment = rt::TextAlignment::Left;
+    EXPECT_NEAR(BoundsOf(kWhite, window.Capture()).x, 52, 2);
+
+    text.text = "HHH HHH";
+    text.style = {24, rt::TextAlignment::Center, 3, {1, 0, 0, 1}};
+    const Screenshot shot = window.Capture();
+    const rt::Rect letters = BoundsOf(kWhite, shot);
+    EXPECT_NEAR(letters.center().x, 100, 1.5);
+    EXPECT_GT(letters.height, 40) << "two lines";
+    EXPECT_EQ(BoundsOf(kRed, shot).width, letters.width + 6);
+}
+
+TEST_F(WindowTest, MasksClipAndGroupsFade) {
+    rt::GameObject& mask = ui::AddRect(root, "Mask", {{10, 30}, {40, 20}});
+    mask.Add<rt::RectMask>();
+    ui::AddPanel(mask, "Large", {.size = {500, 500}}, {1, 0, 0, 1}, 0);
+    EXPECT_EQ(BoundsOf(kRed, window.Capture()), (rt::Rect{90, 120, 40, 20}));
+
+    root.Add<rt::CanvasGroup>().alpha = 0.5f;
+    EXPECT_NEAR(window.Capture().At(100, 130)[0], 128, 2);
+
+    mask.Get<rt::RectTransform>()->sizeDelta = {0, 0};
+    EXPECT_THAT(window.Capture().pixels, ::testing::Each(kBackground));
+}
+
+TEST_F(WindowTest, NonsenseIsDrawnNeutrallyOrNotAtAllAndLoggedOnce) {
+    AddSprite("what\xff");
+    AddSprite("b1").gameObject().localPosition.x = std::numeric_limits<float>::quiet_NaN();
+    AddSprite("b1").gameObject().localScale = rt::Vec3::All(1e30f);
+    AddSprite("b1").gameObject().localScale = rt::Vec3::All(0);
+    ui::AddText(root, "Negative", {}, "text", -5);
+    ui::AddText(root, "Tiny", {}, "text", 0.01f);
+    ui::AddText(root, "Blank", {}, "\n");
+    RunFrames(3);
+
+    EXPECT_NE(window.Capture().At(100, 85), kBackground);
+    EXPECT_EQ(std::ranges::count(logLines, "Unknown sprite: what\xff"), 1);
+    EXPECT_EQ(std::ranges::count(logLines, "Unknown font size: -5"), 1);
+}
+
+TEST_F(WindowTest, AScreenshotReadsBackAsItWasDrawn) {
+    AddSprite("b5", {1, 1, 0});
+    const Screenshot shot = window.Capture();
+    const std::filesystem::path path = temp.path() / "shot.png";
+    ASSERT_TRUE(shot.WritePng(path));
+    EXPECT_FALSE(shot.WritePng(path / "below-a-file.png"));
+
+    png_image image{.version = PNG_IMAGE_VERSION};
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    std::vector<Rgba> pixels(image.width * image.height);
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    EXPECT_TRUE(pixels == shot.pixels);
+}
+
+TEST_F(WindowTest, DeliversTheMouseEscapeFocusAndClose) {
+    int clicks = 0;
+    ui::AddButton(root, "Top", {{0, 80}, {40, 40}}, "").onClick.Add({this, [&] { ++clicks; }});
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
+        Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 100, .y = 20}});
+        Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = 100, .y = 20}});
+    }
+    RunFrames(5);
+    EXPECT_EQ(clicks, 1);
+
+    Push({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Push({.type = SDL_QUIT});
+    RunFrames(1);
+    EXPECT_TRUE(rt::Input::Current().BackKeyReleased());
+    EXPECT_FALSE(runtime().focused());
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+}  // namespace
+}  // namespace lark::test
