@@ -1,0 +1,18 @@
+#include "data/DataContainerBase.h"
+
+#include "platform/files/Files.h"
+#include "runtime/storage/Folders.h"
+
+namespace lark {
+
+DataContainerBase::DataContainerBase(bool bCompression, std::string fileName)
+    : compression(bCompression), FileName(std::move(fileName)) {}
+
+void DataContainerBase::SaveDataToTextFile() {
+    const auto path = rt::Folders::Current().persistent / FileName;
+    const std::string text = platform::json::Write(*this);
+    const platform::Status saved = platform::WriteFileWhole(path, text);
+    if (!saved) myLog().LogError("Cannot save {0}: {1}", FileName, saved.error());
+}
+
+}  // namespace lark

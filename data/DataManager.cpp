@@ -1,0 +1,137 @@
+#include "data/DataManager.h"
+
+#include <cmath>
+#include <filesystem>
+#include <type_traits>
+
+#include "data/GameDefine.h"
+#include "runtime/core/Error.h"
+#include "runtime/core/Scenes.h"
+#include "runtime/storage/Folders.h"
+#include "services/QuillonPushMessages.h"
+
+namespace lark {
+namespace {
+
+DataManager& Manager() {
+    DataManager* manager = DataManager::Instance();
+    if (!manager) throw rt::Error("The player's data is closed: the application is quitting");
+    return *manager;
+}
+
+template <class T>
+T& Loaded(const std::shared_ptr<T>& container) {
+    if (!container) throw rt::Error(rt::TypeName(typeid(T)) + " is not loaded yet");
+    return *container;
+}
+
+}  // namespace
+
+UserInfoContainer& DataManager::UserInfo() {
+    return Loaded(Manager().userInfoContainer_);
+}
+
+GameLevelDataContainer& DataManager::LevelData() {
+    return Loaded(Manager().gameLevelData_);
+}
+
+GameLevelHistoryDataContainer& DataManager::LevelHistoryDataContainer() {
+    return Loaded(Manager().gameLevelHistoryData_);
+}
+
+GameInfoContainer& DataManager::GameInfo() {
+    return Loaded(Manager().gameInfo_);
+}
+
+ContentsData& DataManager::ContentsDataInfo() {
+    return Manager().contentsData_;
+}
+
+bool DataManager::HasUserInfo() {
+    return HasInstance() && Instance()->userInfoContainer_;
+}
+
+std::string DataManager::GetVLUID() {
+    return HasUserInfo() ? UserInfo().GetVLUID() : std::string();
+}
+
+void DataManager::ResetUserInfo() {
+    DataManager& manager = Manager();
+    manager.userInfoContainer_ = std::make_shared<UserInfoContainer>();
+    const auto path = rt::Folders::Current().persistent / manager.userInfoContainer_->FileName;
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) manager.myLog_.LogError("Cannot delete {0}: {1}", path.string(), error.message());
+}
+
+int DataManager::MyStage() const {
+    return static_cast<int>(
+        std::ceil(static_cast<double>(CurrentLevel()) / GameDefine::LEVEL_COUNT_ON_STAGE));
+}
+
+void DataManager::InitAllData() {
+    Load(gameLevelData_, DataManagerReadyFlag::GameLevelData);
+    Load(userInfoContainer_, DataManagerReadyFlag::UserInfo);
+    Load(gameInfo_, DataManagerReadyFlag::GameInfo);
+    Load(gameLevelHistoryData_, DataManagerReadyFlag::GameLevelHistoryData);
+}
+
+template <class T>
+void DataManager::Load(std::shared_ptr<T>& container, DataManagerReadyFlag flag) {
+    const auto blank = std::make_shared<T>();
+    LoadDataFromCache<T>(blank->compression, blank->FileName,
+                         [this, &container, flag, blank](std::shared_ptr<T> loaded) {
+                             container = loaded ? std::move(loaded) : blank;
+                             if constexpr (std::is_same_v<T, GameInfoContainer>)
+                                 container->RestoreLocalOption();
+                             Ready(flag);
+                         });
+}
+
+void DataManager::SaveAllDataToFile() {
+    const std::string& scene = rt::Scenes::Current().activeName();
+    if (scene == "_0_Init" || scene == "_1_Login") return;
+
+    if (userInfoContainer_) {
+        userInfoContainer_->lifeData->UpdateLifeInfo();
+        userInfoContainer_->SaveDataToTextFile();
+    }
+    if (gameLevelData_) gameLevelData_->SaveDataToTextFile();
+    if (gameInfo_) gameInfo_->SaveDataToTextFile();
+    if (gameLevelHistoryData_) gameLevelHistoryData_->SaveDataToTextFile();
+
+    QuillonPushMessages* reminders = QuillonPushMessages::Instance();
+    reminders->InitLocalPushNotification();
+    reminders->SetAllNotifications();
+}
+
+void DataManager::SetUserDataFromServer(std::shared_ptr<UserInfoContainer> userData) {
+    if (!userData) return;
+    if (userInfoContainer_) {
+        userData->lifeData = userInfoContainer_->lifeData;
+        userData->statisticInfo = userInfoContainer_->statisticInfo;
+    }
+    userInfoContainer_ = std::move(userData);
+}
+
+void DataManager::SetGameDataFromServer(std::shared_ptr<GameInfoContainer> gameData) {
+    if (!gameData) return;
+    if (gameInfo_) gameData->localOption = gameInfo_->localOption;
+    gameInfo_ = std::move(gameData);
+}
+
+void DataManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        SaveAllDataToFile();
+    } else if (userInfoContainer_) {
+        userInfoContainer_->lifeData->UpdateLifeInfo();
+    }
+}
+
+void DataManager::OnApplicationQuit() {
+    // The save comes first: the reminders are only scheduled while the instance still answers.
+    rt::Guarded([this] { SaveAllDataToFile(); });
+    Singleton::OnApplicationQuit();
+}
+
+}  // namespace lark

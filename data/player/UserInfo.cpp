@@ -1,0 +1,98 @@
+#include "data/player/UserInfo.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/Saturate.h"
+#include "runtime/core/Log.h"
+
+namespace lark {
+namespace {
+
+struct PublishedBalance {
+    int value = 0;
+
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, value); }
+};
+
+}  // namespace
+
+void MyItemInfo::UpdateCount(int count) {
+    item_cnt = SaturatingAdd(item_cnt, count);
+    itemCountObserver.Set(SaturatingAdd(itemCountObserver.Get(), count));
+}
+
+int UserBasicInfo::SpendCoin(int amount) {
+    if (IsEnoughToSpendCoin(amount)) return coin = SaturatingAdd(coin, -std::int64_t{amount});
+    rt::LogError("coin is not emough");
+    return coin;
+}
+
+int UserBasicInfo::SpendCash(int amount) {
+    if (IsEnoughToSpendCash(amount)) return ChangeCash(-std::int64_t{amount});
+    rt::LogError("cash is not emough");
+    return cash;
+}
+
+int UserBasicInfo::EarnCoin(int amount) {
+    rt::Log("EarnCoin : {0}", amount);
+    LastEarnCoin = amount;
+    return coin = SaturatingAdd(coin, amount);
+}
+
+int UserBasicInfo::EarnCash(int amount) {
+    rt::Log("EarnCash : {0}", amount);
+    return ChangeCash(amount);
+}
+
+int UserBasicInfo::ChangeCash(std::int64_t change) {
+    cash = SaturatingAdd(cash, change);
+    myCashObserver.Set(cash);
+    return cash;
+}
+
+int UserBasicInfo::GetLastEarnCoinForEffect() {
+    return std::exchange(LastEarnCoin, 0);
+}
+
+int UserBasicInfo::IncvreaseCurrentGameLevel() {
+    return current_game_level = SaturatingAdd(current_game_level, 1);
+}
+
+void UserBasicInfo::MapFields(platform::json::Fields& fields) {
+    JSON_FIELDS(fields, vl_uid, current_game_level, coin, cash);
+    // `cash` alone is believed: a record without the published copy must not show 0 jewels.
+    if (fields.IsReading()) return myCashObserver.Set(cash);
+    PublishedBalance published{cash};
+    fields("myCashObserver", published);
+}
+
+MyItemInfo* UserInfo::GetMyItemInfo(int iid) const {
+    const auto found = std::ranges::find(myItemList, iid, &MyItemInfo::iid);
+    return found == myItemList.end() ? nullptr : found->get();
+}
+
+bool UserInfo::UpdateReward(int iid, int addCount) {
+    return AddToItem("UpdateReward", iid, addCount);
+}
+
+void UserInfo::UpdateItemCount(int iid, int count) {
+    AddToItem("UpdateItemCount", iid, count);
+}
+
+bool UserInfo::AddToItem(const char* operation, int iid, int count) {
+    MyItemInfo* item = GetMyItemInfo(iid);
+    if (!item) {
+        rt::LogError("{0} failed : {1}, {2}", operation, iid, count);
+        return false;
+    }
+    item->UpdateCount(count);
+    return true;
+}
+
+void UserInfo::MapFields(platform::json::Fields& fields) {
+    UserBasicInfo::MapFields(fields);
+    JSON_FIELDS(fields, myItemList);
+}
+
+}  // namespace lark

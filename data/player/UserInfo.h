@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+#include "runtime/core/Reactive.h"
+
+namespace lark {
+
+// How many of one item or booster the player owns.
+struct MyItemInfo {
+    int iid = 0;
+    int item_cnt = 0;
+    // A change notice, not the count: it starts at 0 and moves with every UpdateCount.
+    rt::Reactive<int> itemCountObserver;
+
+    int IID() const { return iid; }
+    int ItemCount() const { return item_cnt; }
+    // Adds the count, which may be negative.
+    void UpdateCount(int count);
+
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, iid, item_cnt); }
+};
+
+// The account, the level reached and the two currencies. "Cash" is jewels.
+struct UserBasicInfo {
+    std::string vl_uid;
+    int current_game_level = 1;
+    int coin = 0;
+    int cash = 0;
+    rt::Reactive<int> myCashObserver;
+    int LastEarnCoin = 0;  // Not stored.
+
+    int GetCoin() const { return coin; }
+    int GetCash() const { return cash; }
+    bool IsEnoughToSpendCoin(int price) const { return coin >= price; }
+    bool IsEnoughToSpendCash(int price) const { return cash >= price; }
+
+    // These four return the new balance. Spending more than there is takes nothing and logs an
+    // error.
+    int SpendCoin(int amount);
+    int SpendCash(int amount);
+    int EarnCoin(int amount);
+    int EarnCash(int amount);
+    // The coins last earned, once.
+    int GetLastEarnCoinForEffect();
+
+    int GetCurrentGameLevel() const { return current_game_level; }
+    void LevelJump(int level) { current_game_level = level; }
+    int IncvreaseCurrentGameLevel();
+
+    void MapFields(platform::json::Fields& fields);
+
+private:
+    int ChangeCash(std::int64_t change);
+};
+
+struct UserInfo : UserBasicInfo {
+    std::vector<std::shared_ptr<MyItemInfo>> myItemList;
+
+    // Null when the record does not list the item.
+    MyItemInfo* GetMyItemInfo(int iid) const;
+    // Both add to an item's count; an item that is not listed is an error line and no change.
+    bool UpdateReward(int iid, int addCount);
+    void UpdateItemCount(int iid, int count);
+
+    void MapFields(platform::json::Fields& fields);
+
+private:
+    bool AddToItem(const char* operation, int iid, int count);
+};
+
+}  // namespace lark

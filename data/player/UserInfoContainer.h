@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataContainerBase.h"
+#include "data/player/LifeInfo.h"
+#include "data/player/UserInfo.h"
+#include "data/player/UserStatisticInfo.h"
+
+namespace lark {
+
+enum class Enum_TutorialCode { None = 0, FirstSlot = 1 };
+
+// The player record as it is stored, and as the server sends it at login.
+class UserInfoToSave : public DataContainerBase {
+public:
+    UserInfoToSave();
+
+    void SaveDataToTextFile() override;
+    void MapFields(platform::json::Fields& fields) override;
+
+    bool is_new = false;
+    UserInfo myInfo;
+    UserStatisticInfo statisticInfo;
+    std::shared_ptr<LifeInfo> lifeData = std::make_shared<LifeInfo>();  // Shared with LifeSystem.
+    std::int64_t regDate = 0;
+    std::vector<Enum_TutorialCode> tutorialProgressList;  // The tutorials still to be shown.
+};
+
+class UserInfoContainer : public UserInfoToSave {
+public:
+    UserInfoContainer() = default;
+    // Takes nothing over from the record.
+    explicit UserInfoContainer(const UserInfoToSave& /*data*/) {}
+
+    const std::string& GetVLUID() const { return myInfo.vl_uid; }
+    void SetVLUID(std::string id) { myInfo.vl_uid = std::move(id); }
+
+    // These three measure the player's level against the data manager's level store.
+    int GetCurrentGameLevel() const;
+    bool IsMaxLevelCleared() const;
+    // Saves the record, then advances, but never further than one past the last stored level.
+    int MoveToNextGameLevel();
+
+    // Marks the tutorial as done.
+    void UpdateTutorialProgress(Enum_TutorialCode code);
+    bool TutorialAvailibilityCheck(Enum_TutorialCode code) const;
+};
+
+}  // namespace lark
