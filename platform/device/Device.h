@@ -16,6 +16,8 @@ struct DeviceDescription {
     int memoryMegabytes = 0;
     int processorCount = 0;
     std::string processorType = kUnknown;
+    float dotsPerInch = 0;
+    bool fullScreen = false;
     std::string graphicsName = kUnknown;
     std::string graphicsVendor = kUnknown;
     int graphicsMemoryMegabytes = 0;
