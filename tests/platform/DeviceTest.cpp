@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/DesktopDevice.h"
+#include "tests/support/FakeDevice.h"
+
+namespace platform {
+namespace {
+
+TEST(Device, TheDesktopDescribesItselfAndHasALastingId) {
+    const DeviceDescription description = DesktopDevice().Describe();
+    EXPECT_GT(description.memoryMegabytes, 0);
+    EXPECT_GT(description.processorCount, 0);
+    EXPECT_THAT(DesktopDevice().UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(DesktopDevice().UniqueId(), Device::Current().UniqueId());
+}
+
+TEST(Device, AnInstalledDeviceStandsInUntilItIsTakenOut) {
+    const Device* desktop = &Device::Current();
+    {
+        const lark::test::FakeDevice fake;
+        EXPECT_EQ(&Device::Current(), &fake);
+    }
+    EXPECT_EQ(&Device::Current(), desktop);
+}
+
+}  // namespace
+}  // namespace platform
