@@ -54,7 +54,7 @@ public:
     }
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : Ref(other.get()) {}
+        : object_(other.get()), alive_(other.alive_) {}  // An expired one stays expired.
 
     T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
     operator T*() const { return get(); }
@@ -69,6 +69,9 @@ public:
     bool Expired() const { return alive_ && !*alive_; }
 
 private:
+    template <class U>
+    friend class Ref;
+
     T* object_ = nullptr;
     std::shared_ptr<const bool> alive_;
 };
