@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "net/RequestEnums.h"
+#include "net/records/VersionData.h"
 #include "runtime/core/Event.h"
 
 namespace lark {
 
 struct LevelData;
-struct VersionData;
 
 // One sender per request of the game server. A sender applies the reply to the local data and then
 // calls its completion: at most once, never before the sender has returned, not after a fatal
@@ -22,8 +22,8 @@ struct NetworkMessageFunctions {
     // On failure: version 0 and the stored asset-package version.
     static void Net_CheckVersion(rt::Delegate<const VersionData&> completion);
     static void Net_Login(Done completion, std::string adID, std::string fb_uid);
-    // Answers the id of a new account, or "restart" when the server knows the device already. Does
-    // not answer on failure.
+    // Answers the id of a new account, or "restart" when the server knows the device already.
+    // Answers nothing on failure, and an empty text when the reply says neither.
     static void Net_AuthDevice(rt::Delegate<const std::string&> completion);
     static void Net_PiggyBankInfo(Done completion = {});
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "net/NetworkCore.h"
+
+namespace lark {
+
+// Every request to the game server goes through here. It also keeps the must-send queue on disk:
+// what an earlier run left is read when the client is made, and flushed as soon as it wakes.
+class NetworkClient : public Singleton<NetworkClient> {
+public:
+    NetworkClient();
+
+    // Starts the send loop, unless it runs. Until then, queued requests wait.
+    void StartNetworkThread();
+    void SendToServer(NetEventPtr request) {
+        networkCore_.EnqueueNetworkMessage(std::move(request));
+    }
+    // Past the queue, and without a number.
+    void SendToServerImmidiately(const NetEventPtr& request) { networkCore_.SendToServer(request); }
+
+    // Starts a flush of the parked requests, unless one runs. It ends when none is left, after
+    // three failures in a row, or offline.
+    void ProcessUnsentMessages();
+    // Whether a flush runs. The login waits for it.
+    bool IsSyncingOfflineData() const { return flush_.IsActive(); }
+    void SaveUnsentMessagesToFile();
+
+    NetworkCore& networkCore() { return networkCore_; }
+
+private:
+    void Awake() override { ProcessUnsentMessages(); }
+    void Update() override { networkCore_.Pump(); }
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    void LoadUnsentMessages();
+    rt::Routine CoSendLoop();
+    rt::Routine CoFlush();
+    rt::Routine FirstOfflinePlayCheck();
+    void OnFirstAccountAnswer(const std::string& answer);
+
+    NetworkCore networkCore_;
+    rt::TaskHandle sendLoop_;
+    rt::TaskHandle flush_;
+};
+
+}  // namespace lark

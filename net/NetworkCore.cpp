@@ -1,0 +1,203 @@
+#include "net/NetworkCore.h"
+
+#include "data/DataManager.h"
+#include "data/GlobalFunctions.h"
+#include "net/SafeText.h"
+#include "runtime/time/Clock.h"
+#include "runtime/time/Timer.h"
+
+namespace lark {
+namespace {
+
+using platform::HttpState;
+
+bool HasServer() {
+    return !NetworkDefines::NET_SERVER_ADDR.empty();
+}
+
+// Nobody waits for a ping: it does not count as in flight, and its outcome goes nowhere.
+bool IsPing(const NetEvent& ev) {
+    return ev.messageType == Enum_NetMessageType::ping;
+}
+
+std::optional<NetErrorMessage> ReadError(const platform::HttpOutcome& outcome, const NetEvent& ev) {
+    struct AnyObject {
+        void MapFields(platform::json::Fields&) {}
+    };
+
+    if (outcome.response && outcome.response->body.empty()) return std::nullopt;
+    if (!outcome.response || !platform::json::Read<AnyObject>(outcome.response->body)) {
+        return NetErrorMessage{.result = true, .error = Enum_NetErrorCode::JsonParseFailed};
+    }
+    NetErrorMessage error;
+    // A member of the wrong type leaves the rest at their defaults.
+    std::ignore = platform::json::ReadInto(outcome.response->body, error);
+    error.error_name = SafeText(std::move(error.error_name), ev);
+    return error;
+}
+
+}  // namespace
+
+bool NetworkCore::IsOffline() {
+    return !HasServer() || GlobalFunctions::IsOffline();
+}
+
+void NetworkCore::EnqueueNetworkMessage(NetEventPtr ev) {
+    ev->messageIdx = ev->isMustSend ? MustSendMessageIdx() : MessageIndex();
+    if (ev->isMustSend) onTheirWay_.emplace(ev->messageIdx, ev);
+    sendMsgQ_.push_back(std::move(ev));
+}
+
+void NetworkCore::UpdateNetwork() {
+    if (sendMsgQ_.empty() || (sendMsgQ_.front()->isMustSend && nSendRecvCounter_ > 0)) return;
+    const NetEventPtr head = std::move(sendMsgQ_.front());
+    sendMsgQ_.pop_front();
+    SendToServer(head);
+}
+
+void NetworkCore::SendToServer(const NetEventPtr& ev) {
+    if (!HasServer()) {
+        // Playing without a server is no fault, so the request fails without an error line.
+        rt::OnNextFrame(this, [this, ev] { RetryOrGiveUp(HttpState::Aborted, ev); });
+        return;
+    }
+    if (!IsPing(*ev)) ++nSendRecvCounter_;
+    SendMessageToServer(ev, NetworkDefines::connectionTimeout, NetworkDefines::timeout);
+}
+
+void NetworkCore::SendMessageToServer(const NetEventPtr& ev,
+                                      NetworkDefines::Duration connectionTimeout,
+                                      NetworkDefines::Duration timeout) {
+    const double startTime = rt::Clock::Current().realTimeSinceStartup();
+    // The address has two slashes at the joint, as the server has always seen it.
+    const platform::HttpRequest request{.method = platform::HttpMethod::Post,
+                                        .url = NetworkDefines::NET_SERVER_ADDR + ev->uri,
+                                        .headers = {"Content-Type: application/json"},
+                                        .body = ev->Json(),
+                                        .connectTimeout = connectionTimeout,
+                                        .timeout = timeout,
+                                        .extraCaFile = NetworkDefines::extraCaFile};
+    http_.Send(request, [this, ev, startTime](const platform::HttpOutcome& outcome) {
+        OnRequestFinished(outcome, ev, startTime);
+    });
+}
+
+void NetworkCore::OnRequestFinished(const platform::HttpOutcome& outcome, const NetEventPtr& ev,
+                                    double startTime) {
+    if (IsPing(*ev)) return;
+    --nSendRecvCounter_;
+    if (outcome.response && outcome.response->IsSuccess() && !outcome.response->body.empty()) {
+        OnSuccessSendMessage(outcome.response->body, ev);
+        return;
+    }
+
+    LogFailure(outcome, *ev);
+    const auto delay = static_cast<float>(rt::Clock::Current().realTimeSinceStartup() - startTime);
+    myLog_.LogError("{0} failed to recv message (delay:{1})", ev->ClassName(), delay);
+    ev->errorMessage = ReadError(outcome, *ev);
+    OnFailedSendMessage(outcome.state, ev);
+}
+
+void NetworkCore::LogFailure(const platform::HttpOutcome& outcome, const NetEvent& ev) const {
+    const std::string type = NameOf(ev.messageType);
+    switch (outcome.state) {
+        case HttpState::Finished:
+            if (outcome.response && !outcome.response->body.empty()) {
+                myLog_.LogError("Error : {0}, {1}", SafeText(outcome.response->message, ev),
+                                SafeText(outcome.response->body, ev));
+            } else {
+                myLog_.LogError("Finished but response is null : {0}", type);
+            }
+            break;
+        case HttpState::Error:
+            myLog_.LogError("{0} : Error - {1}", type,
+                            outcome.error.empty() ? "No Exception" : outcome.error);
+            break;
+        case HttpState::Aborted:
+        case HttpState::ConnectionTimedOut:
+            myLog_.LogError("{0} : {1}", NameOf(outcome.state), type);
+            break;
+        default:
+            break;
+    }
+}
+
+void NetworkCore::OnSuccessSendMessage(const std::string& responseData, const NetEventPtr& ev) {
+    continuousSendFailCount_ = 0;
+    EndJourney(*ev);
+    if (ev->isFromFailedCache) RemoveFromTheMustSendMsgQ(ev->messageIdx);
+    if (ev->onSuccess) ev->onSuccess(responseData);
+}
+
+void NetworkCore::OnFailedSendMessage(HttpState state, const NetEventPtr& ev) {
+    myLog_.LogError("OnFailedSendMessage : {0}, {1}", NameOf(state), ev->ClassName());
+    if (const std::optional<NetErrorMessage>& error = ev->errorMessage) {
+        const bool isFatal = !CheckErrorCode(error->error);
+        if (isFatal && !ev->isFromFailedCache) {
+            EndJourney(*ev);
+            DoFitalErrorAction(*error);
+            return;
+        }
+        if (isFatal || !error->result) Discard(*ev);
+    }
+    RetryOrGiveUp(state, ev);
+}
+
+bool NetworkCore::CheckErrorCode(Enum_NetErrorCode code) {
+    if (code == Enum_NetErrorCode::UnauthorizedError) RestartGame();
+    return code != Enum_NetErrorCode::OrlatError && code != Enum_NetErrorCode::FatalError;
+}
+
+void NetworkCore::RetryOrGiveUp(HttpState state, const NetEventPtr& ev) {
+    AddFailCount();
+    if (ev->isFromFailedCache) {
+        isSyncingOfflineData_ = false;  // The flush tries again.
+    } else if (IsOffline()) {
+        GiveUp(ev);
+    } else if (IsNeedToRetry(state, *ev)) {
+        myLog_.LogError("try to send message again : {0}", ev->retryCount);
+        SendToServer(ev);
+    } else {
+        GiveUp(ev);
+        myLog_.LogError("send message failed : {0}", ev->retryCount);
+    }
+}
+
+bool NetworkCore::IsNeedToRetry(HttpState state, NetEvent& ev) const {
+    switch (state) {
+        case HttpState::Error:
+        case HttpState::ConnectionTimedOut:
+        case HttpState::TimedOut:
+            if (ev.retryCount >= NetworkDefines::NET_DEFAULT_RETRY_COUNT) return false;
+            ++ev.retryCount;
+            return true;
+        case HttpState::Initial:
+        case HttpState::Processing:
+            myLog_.LogError("!!! important !!! IsNeedToRetry error : {0}, {1}", NameOf(state),
+                            ev.ClassName());
+            return false;
+        default:
+            return false;
+    }
+}
+
+void NetworkCore::GiveUp(const NetEventPtr& ev) {
+    // A callback that throws must not cost the request its place among the parked.
+    if (ev->onFailed) rt::Guarded(ev->onFailed);
+    if (ev->IfNeedSetAsMustSend()) EnqueueFailedMessage(ev);
+}
+
+void NetworkCore::AddFailCount() {
+    ++nSendFailCount_;
+    ++continuousSendFailCount_;
+}
+
+void NetworkCore::DoFitalErrorAction(const NetErrorMessage& error) const {
+    myLog_.LogError("Fatal error: {0} {1}", error.error, error.error_name);
+}
+
+void NetworkCore::RestartGame() {
+    ++restartCount_;
+}
+
+}  // namespace lark

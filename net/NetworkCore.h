@@ -1,0 +1,145 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/TLog.h"
+#include "net/MustSendQueueData.h"
+#include "net/NetworkDefines.h"
+#include "net/records/NetEvent.h"
+#include "platform/http/HttpClient.h"
+#include "runtime/core/Event.h"
+
+namespace lark {
+
+class INetworkCore {
+public:
+    virtual ~INetworkCore() = default;
+
+    // Numbers the request and appends it to the send queue.
+    virtual void EnqueueNetworkMessage(NetEventPtr ev) = 0;
+    // Sends the head of the queue. A must-send request waits until nothing is in flight.
+    virtual void UpdateNetwork() = 0;
+    // The text of every must-send request that has yet to reach the server, and their class names.
+    virtual std::string GetUnsentQueueData(std::vector<std::string>& typeList) = 0;
+    // Adds stored requests to the parked ones and returns how many are parked. `vl_uid` becomes the
+    // account id of the oldest.
+    virtual int InitMustSendQueueData(std::string_view requestText, std::string_view typeText,
+                                      std::string& vl_uid) = 0;
+};
+
+// Carries requests to the game server: the send queue, the rules for failures, and the must-send
+// queue, where a request that may not be lost is parked until a flush delivers it.
+class NetworkCore : public INetworkCore, public rt::Object {
+public:
+    // What the device authentication answers for a device that has an account already.
+    static constexpr const char* kKnownDevice = "restart";
+
+    // No network, or no server to go to.
+    static bool IsOffline();
+
+    void EnqueueNetworkMessage(NetEventPtr ev) override;
+    void UpdateNetwork() override;
+    // Posts the request at once.
+    void SendToServer(const NetEventPtr& ev);
+    // Moves the requests in flight on and completes those that have ended. Once a frame.
+    void Pump() { http_.Pump(); }
+
+    // Each of these two takes the next number.
+    int MustSendMessageIdx() { return ++indexer_; }
+    int MessageIndex() { return ++messageIndex_; }
+
+    int SendFailCount() const { return nSendFailCount_; }
+    int ContinuousSendFailCount() const { return continuousSendFailCount_; }
+    bool IsServerNotResponding() const {
+        return continuousSendFailCount_ > NetworkDefines::NET_CONTINUS_FAIL_COUNT_MAX;
+    }
+    void AddFailCount();
+
+    // Whether no request is queued or in flight.
+    bool IsIdle() const { return sendMsgQ_.empty() && nSendRecvCounter_ == 0; }
+    // How often the server has made the game start over.
+    int restartCount() const { return restartCount_; }
+
+    // The must-send queue.
+
+    // Whenever a text taken from GetUnsentQueueData has gone out of date.
+    rt::Event<> unsentChanged;
+
+    std::string GetUnsentQueueData(std::vector<std::string>& typeList) override;
+    int InitMustSendQueueData(std::string_view requestText, std::string_view typeText,
+                              std::string& vl_uid) override;
+    // The parked requests, and parked copies of the must-send requests still on their way. Those go
+    // on as they are, callbacks and all.
+    RequestMap CheckAndSaveUnsentMessages();
+
+    int GetFailedMsgQSize() const { return static_cast<int>(mustSendMsgQ_.size()); }
+    // A number that is parked already keeps its first request.
+    void EnqueueFailedMessage(const NetEventPtr& ev);
+    void RemoveFromTheMustSendMsgQ(int messageIdx);
+    // Drops the parked requests but for purchase checks: those were paid for.
+    void ClearUnsentMessages();
+    void UpdateVL_UIDForUnsentMessages(const std::string& vl_uid);
+
+    // Whether the oldest parked request was made without an account. If so, CanFlush is false until
+    // TakeDeviceAnswer has brought one.
+    bool CheckAccountMissing();
+    bool CanFlush() const;
+    // Sends the oldest parked request, one at a time. False when it sent nothing.
+    bool TryFlushMustSendMsgQ();
+    // Whether a request of the flush is in flight.
+    bool IsSyncingOfflineData() const { return isSyncingOfflineData_; }
+    // Asks for an account id, as a request of the flush.
+    void AuthenticateDevice(rt::Delegate<const std::string&> onAnswer);
+    // Gives a new account id to the player and the parked requests, or drops those for
+    // kKnownDevice.
+    void TakeDeviceAnswer(const std::string& answer);
+    // The same in the middle of a flush, where kKnownDevice also restarts the game.
+    void OnGetNewVLUID(const std::string& answer);
+    // Opens at most once in five seconds. Sends nothing.
+    bool SendPing();
+
+protected:
+    virtual void OnSuccessSendMessage(const std::string& responseData, const NetEventPtr& ev);
+    virtual void OnFailedSendMessage(platform::HttpState state, const NetEventPtr& ev);
+    virtual void SendMessageToServer(const NetEventPtr& ev,
+                                     NetworkDefines::Duration connectionTimeout,
+                                     NetworkDefines::Duration timeout);
+    virtual void OnRequestFinished(const platform::HttpOutcome& outcome, const NetEventPtr& ev,
+                                   double startTime);
+
+private:
+    void LogFailure(const platform::HttpOutcome& outcome, const NetEvent& ev) const;
+    // False for a fatal code.
+    bool CheckErrorCode(Enum_NetErrorCode code);
+    void DoFitalErrorAction(const NetErrorMessage& error) const;
+    void RestartGame();
+    void Discard(const NetEvent& ev);
+    void RetryOrGiveUp(platform::HttpState state, const NetEventPtr& ev);
+    bool IsNeedToRetry(platform::HttpState state, NetEvent& ev) const;
+    void GiveUp(const NetEventPtr& ev);
+    // Takes a must-send request off the list of those on their way.
+    void EndJourney(const NetEvent& ev);
+
+    TLog myLog_{"NetCore", true};
+    platform::HttpClient http_;
+    std::deque<NetEventPtr> sendMsgQ_;
+    int nSendRecvCounter_ = 0;  // Attempts in flight.
+    int indexer_ = NetworkDefines::NET_StartIndex;
+    int messageIndex_ = 0;
+    int nSendFailCount_ = 0;
+    int continuousSendFailCount_ = 0;
+    int restartCount_ = 0;
+
+    RequestMap mustSendMsgQ_;  // Parked.
+    RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.
+    int lastSavedOnItsWay_ = 0;
+    bool isSyncingOfflineData_ = false;
+    bool isAccountMissing_ = false;
+    double fnLastPingSent_ = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,234 @@
+#include "net/NetworkMessageFunctions.h"
+
+#include "data/DataManager.h"
+#include "net/NetworkClient.h"
+#include "net/records/Replies.h"
+#include "net/records/Requests.h"
+#include "runtime/core/Error.h"
+#include "runtime/storage/Preferences.h"
+#include "runtime/time/Timer.h"
+#include "services/store/AOSReceipt.h"
+#include "services/store/PaymentManager.h"
+
+// Inside a sender, the record of the same name is `lark::Net_...`.
+namespace lark {
+namespace {
+
+constexpr int kPiggyBankLoadedCode = 100;
+
+NetworkClient& Client() {
+    NetworkClient* client = NetworkClient::Instance();
+    if (!client) throw rt::Error("Cannot send a request: the application is quitting");
+    return *client;
+}
+
+template <class Record>
+void Queue(Record request) {
+    Client().SendToServer(std::make_shared<Record>(std::move(request)));
+}
+
+// Gives the request callbacks that end in `onOutcome`, with the reply or, on failure, with null. A
+// reply that cannot be read is a failure.
+template <class Reply>
+void AwaitReply(NetEvent& request, std::function<void(const Reply*)> onOutcome) {
+    request.onFailed = [onOutcome] { onOutcome(nullptr); };
+    request.onSuccess = [onOutcome, name = request.ClassName()](const std::string& text) {
+        const platform::Result<Reply> reply = platform::json::Read<Reply>(text);
+        if (!reply) rt::LogError("Cannot read the reply to {0}: {1}", name, reply.error());
+        onOutcome(reply ? &*reply : nullptr);
+    };
+}
+
+// Queues the request. If the server makes the game start over meanwhile, the outcome is dropped:
+// the player record it was for is gone, and the scene that asked is on its way out.
+template <class Reply, class Record>
+void Ask(Record request, std::function<void(const Reply*)> onOutcome) {
+    const NetworkCore* core = &Client().networkCore();  // It holds the request, so it outlives it.
+    AwaitReply<Reply>(request, [=, restarts = core->restartCount()](const Reply* reply) {
+        if (core->restartCount() == restarts) onOutcome(reply);
+    });
+    Queue(std::move(request));
+}
+
+// Whether the reply's `data` may replace local data.
+template <class Reply>
+bool Delivers(const Reply* reply) {
+    return reply && reply->result && reply->data;
+}
+
+}  // namespace
+
+void NetworkMessageFunctions::Net_CheckVersion(rt::Delegate<const VersionData&> completion) {
+    Ask<Net_CheckVersion_Result>(lark::Net_CheckVersion{{}, "en"}, [=](const auto* reply) {
+        if (Delivers(reply)) return completion(*reply->data);
+        completion({.bundle_ver = rt::Preferences::Current().GetInt("AssetBundleVersion")});
+    });
+}
+
+void NetworkMessageFunctions::Net_Login(Done completion, std::string adID, std::string fb_uid) {
+    lark::Net_Login request{{}, std::move(adID), std::move(fb_uid)};
+    Ask<Net_Login_Result>(std::move(request), [=](const auto* reply) {
+        const bool loggedIn = Delivers(reply) && !reply->data->GetVLUID().empty();
+        if (loggedIn) {
+            DataManager::Instance()->SetUserDataFromServer(reply->data);
+            DataManager::Instance()->SetGameDataFromServer(reply->game_spec);
+            Client().ProcessUnsentMessages();  // Purchase checks may be waiting for the account id.
+        }
+        completion(loggedIn);
+    });
+}
+
+void NetworkMessageFunctions::Net_AuthDevice(rt::Delegate<const std::string&> completion) {
+    const auto request = std::make_shared<lark::Net_AuthDevice>();
+    AwaitReply<Net_AuthDevice_Result>(*request, [=](const auto* reply) {
+        if (!Delivers(reply)) return completion({});
+        completion(reply->data->is_new ? reply->data->vl_uid : NetworkCore::kKnownDevice);
+    });
+    Client().SendToServerImmidiately(request);
+}
+
+void NetworkMessageFunctions::Net_PiggyBankInfo(Done completion) {
+    Ask<Net_PiggyBankResult>(Net_PiggyBank{}, [=](const auto* reply) {
+        if (!Delivers(reply)) return completion(false);
+        PiggyBankInfo& bank = DataManager::ContentsDataInfo().PiggyBankInfo();
+        bank.piggyBankData = *reply->data;
+        bank.piggyBankData.isLoaded = reply->data->code == kPiggyBankLoadedCode;
+        bank.piggyBankSaveCountObsever.Set(reply->data->piggySavedCoin);
+        bank.dataChangeObserver.Invoke();
+        completion(true);
+    });
+}
+
+void NetworkMessageFunctions::Net_LoadLevel(rt::Delegate<Level> completion, std::string vl_uid,
+                                            int gid) {
+    Net_LevelLoad request{{{}, gid}};
+    request.vl_uid = std::move(vl_uid);
+    Ask<Net_LevelLoadResult>(std::move(request), [=](const auto* reply) {
+        if (Delivers(reply) && reply->data->gid == gid) {
+            DataManager::LevelData().UpdateLevelData(reply->data);
+            completion(reply->data);
+        } else {
+            rt::Log("offline level data 사용");
+            completion(DataManager::LevelData().GetLevelData(gid));
+        }
+    });
+}
+
+void NetworkMessageFunctions::Net_LoadNewLevels(
+    rt::Delegate<const std::vector<Level>&, int> completion, int startLevel, int endLevel,
+    int gameLevelVersion) {
+    lark::Net_LoadNewLevels request{{}, startLevel, endLevel, gameLevelVersion};
+    Ask<Net_LoadNewLevelsResult>(std::move(request), [=](const auto* reply) {
+        if (!reply || !reply->result) return completion({}, gameLevelVersion);
+        completion(reply->levelDataList, reply->game_level_version);
+    });
+}
+
+void NetworkMessageFunctions::Net_TutorialFinish(int tutorialIndex) {
+    Queue(lark::Net_TutorialFinish{{}, tutorialIndex});
+}
+
+void NetworkMessageFunctions::Net_LevelStartCount(int gid) {
+    Queue(lark::Net_LevelStartCount{{{}, gid}});
+}
+
+void NetworkMessageFunctions::Net_LevelSuccessCount(int gid) {
+    Queue(lark::Net_LevelSuccessCount{{{}, gid}});
+}
+
+void NetworkMessageFunctions::Net_LevelFailCount(int gid) {
+    Queue(lark::Net_LevelFailCount{{{}, gid}});
+}
+
+void NetworkMessageFunctions::Net_LevelEnd(int gid, bool gameResult, std::vector<int> remainItems,
+                                           int earnCoins, int remainMoves, bool viewAd,
+                                           bool useCash, rt::Delegate<bool, int> completion) {
+    const int tableVersion = DataManager::GameInfo().GetTableVersion(
+        static_cast<int>(Enum_TableType::GameResulCalcTable));
+    lark::Net_LevelEnd request{
+        {},        gid,         tableVersion, gameResult, std::move(remainItems),
+        earnCoins, remainMoves, viewAd,       useCash};
+    Ask<NetLevelEndResult>(std::move(request), [=](const auto* reply) {
+        if (reply) return completion(reply->result, reply->ResultCoinFromServer());
+        rt::LogError("여기서 전송 실패 했을때 오프라인에서 계산해서 전달하도록 하자.");
+        completion(false, earnCoins);
+    });
+}
+
+void NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID aid) {
+    rt::Log("Net View Request");
+    Queue(lark::Net_ADView{{}, static_cast<int>(aid)});
+}
+
+void NetworkMessageFunctions::Net_ADReward(int rewardId, int rewardNum,
+                                           rt::Delegate<bool, int> completion) {
+    Ask<Net_ADRewardResult>(lark::Net_ADReward{{}, rewardId, rewardNum}, [=](const auto* reply) {
+        if (!reply) return completion(false, 0);
+        completion(reply->result, reply->data.remain_item);
+    });
+}
+
+void NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType type, int price, Done completion) {
+    Ask<Net_UseJewelResult>(lark::Net_UseJewel{{}, type}, [=](const auto* reply) {
+        const int balance = PaymentManager::Instance()->SpendJewel(price);
+        if (!reply) return completion(false);
+        if (balance != reply->remain_cash) {
+            rt::LogError("Move5 remain cash error : {0}/{1}", balance, reply->remain_cash);
+        }
+        completion(reply->result);
+    });
+}
+
+void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundleId, int price,
+                                                     rt::Delegate<bool, int, int> completion) {
+    lark::Net_IngameItemPurchase request{{}, iid, bundleId};
+    Ask<Net_IngameItemPurchaseResult>(std::move(request), [=](const auto* reply) {
+        const int balance = PaymentManager::Instance()->SpendJewel(price);
+        if (!reply) return completion(false, 0, 0);
+        if (balance != reply->data.remain_cash) {
+            rt::LogError("Total Cash Error : {0}/{1}", balance, reply->data.remain_cash);
+        }
+        completion(reply->result, reply->data.remain_cash, reply->data.remain_item);
+    });
+}
+
+void NetworkMessageFunctions::Net_IngameItemUse(int iid) {
+    Queue(lark::Net_IngameItemUse{{}, iid});
+}
+
+void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID,
+                                                        Enum_PurchaseType type,
+                                                        const std::string& receipt,
+                                                        rt::Delegate<bool, bool> completion) {
+    const AOSReceipt parsed(receipt);
+    const std::optional<ReceiptSignedData> signedData = parsed.GetSignedData();
+    if (!signedData) {
+        rt::LogError("The receipt for {0} holds no signed purchase", productID);
+        rt::OnNextFrame(nullptr, [=] { completion(false, false); });
+        return;
+    }
+
+    lark::Net_Purchase_HardCurrency request{{},
+                                            std::move(productID),
+                                            type == Enum_PurchaseType::cash ? "cash" : "package",
+                                            signedData->Json(),
+                                            parsed.payload->signature};
+    Ask<Net_Purchase_HardCurrencyResult>(std::move(request), [=](const auto* reply) {
+        if (!reply) return completion(false, false);
+        completion(reply->result, reply->data.isSuccess);
+    });
+}
+
+void NetworkMessageFunctions::Net_SetEpisodePrologue(int episodeCode, int episodeType) {
+    lark::Net_SetEpisodePrologue request{{{}, episodeCode}};
+    request.uri = request.kRoute.Path(episodeType);
+    Queue(std::move(request));
+}
+
+void NetworkMessageFunctions::Net_SwitchEpisode(int episodeCode, int episodeType) {
+    lark::Net_SwitchEpisode request{{{}, episodeCode}};
+    request.uri = request.kRoute.Path(episodeType);
+    Queue(std::move(request));
+}
+
+}  // namespace lark
