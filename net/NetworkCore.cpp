@@ -2,6 +2,9 @@
 
 #include "data/DataManager.h"
 #include "data/GlobalFunctions.h"
+#include "framework/popup/ErrorPopup.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/scene/SceneController.h"
 #include "net/SafeText.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Timer.h"
@@ -58,7 +61,11 @@ void NetworkCore::UpdateNetwork() {
 void NetworkCore::SendToServer(const NetEventPtr& ev) {
     if (!HasServer()) {
         // Playing without a server is no fault, so the request fails without an error line.
-        rt::OnNextFrame(this, [this, ev] { RetryOrGiveUp(HttpState::Aborted, ev); });
+        ++nSendRecvCounter_;
+        rt::OnNextFrame(this, [this, ev] {
+            --nSendRecvCounter_;
+            RetryOrGiveUp(HttpState::Aborted, ev);
+        });
         return;
     }
     if (!IsPing(*ev)) ++nSendRecvCounter_;
@@ -193,11 +200,34 @@ void NetworkCore::AddFailCount() {
 }
 
 void NetworkCore::DoFitalErrorAction(const NetErrorMessage& error) const {
-    myLog_.LogError("Fatal error: {0} {1}", error.error, error.error_name);
+    const std::string message = rt::Format("Fatal error: {0} {1}", error.error, error.error_name);
+    myLog_.LogError("{0}", message);
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ClearAll();
+    if (auto* popup = popups.ShowPopup<ErrorPopup>(&PopupLibrary::ErrorPopup)) {
+        const auto startOver = [] { SceneController::SwitchScene(EnumSceneNames::_0_Init); };
+        popup->SetErrorMessage(message, {nullptr, startOver});
+    }
 }
 
 void NetworkCore::RestartGame() {
     ++restartCount_;
+    if (!DataManager::HasUserInfo()) return SceneController::ResetAndRestartGame();
+
+    // The login brings the account back, but only this device knows the lives and the statistics.
+    const std::shared_ptr<LifeInfo> lives = DataManager::UserInfo().lifeData;
+    const UserStatisticInfo statistics = DataManager::StatisticInfo();
+    SceneController::ResetAndRestartGame();
+    DataManager::UserInfo().lifeData = lives;
+    DataManager::StatisticInfo() = statistics;
+
+    // They go into the shipped record of a new player, which the login scene will load.
+    DataManager::Instance()->LoadDataFromCache<UserInfoContainer>(
+        DefineValues::UserInfoCompression, DefineValues::DEF_UserInfoCacheFileName,
+        [](std::shared_ptr<UserInfoContainer> newPlayer) {
+            DataManager::Instance()->SetUserDataFromServer(std::move(newPlayer));
+            DataManager::UserInfo().SaveDataToTextFile();
+        });
 }
 
 }  // namespace lark
