@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/http/HttpClient.h"
 #include "runtime/core/Format.h"
 
 namespace lark {
@@ -56,6 +57,14 @@ bool ReadSize(Options& options, Value text) {
            Store(options.height, Number(text.substr(cross + 1), kSmallestSide, kLargestSide));
 }
 
+// Account ids and receipts travel unencrypted only to a server on this machine.
+bool ReadServer(Options& options, Value address) {
+    options.server = address;
+    if (!address.ends_with('/')) options.server += '/';
+    return address.starts_with("https://") ||
+           (address.starts_with("http://") && platform::IsLoopback(options.server));
+}
+
 struct Option {
     std::string_view name;
     std::string_view valueName;  // Empty for a switch.
@@ -80,6 +89,12 @@ constexpr Option kOptions[] = {
      [](Options& o, Value v) { return StorePath(o.folders.cache, v); }},
     {"--assets-dir", "FOLDER", "What ships with the game (default: the source tree's assets).",
      [](Options& o, Value v) { return StorePath(o.folders.readOnly, v); }},
+    {"--server", "URL",
+     "The game server's address: https://..., or http://... on this\n"
+     "machine (default: none, the game plays offline).",
+     ReadServer},
+    {"--ca-file", "FILE", "A certificate authority (PEM) to trust besides the system's.",
+     [](Options& o, Value v) { return StorePath(o.caFile, v); }},
     {"--seed", "N", "The seed of all chance (default: a new one in a window, else 1).",
      [](Options& o, Value v) { return Store(o.seed, Number<std::uint64_t>(v, 0)); }},
     {"--frames", "N", "Quit after N frames (default: never; 300 with --screenshot).",

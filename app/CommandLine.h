@@ -26,6 +26,8 @@ struct Options {
     std::optional<int> frames;
     std::filesystem::path screenshot;
     std::optional<int> level;
+    std::string server;  // Ends with "/"; empty to play offline.
+    std::filesystem::path caFile;
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "net/NetworkDefines.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
@@ -85,6 +86,8 @@ bool Play(const Options& options) {
     rt::Runtime runtime(config);
     rt::Log("Seed {0}", std::to_string(config.seed));
     rt::sdl::Window* window = StartBackend(runtime, options);
+    NetworkDefines::NET_SERVER_ADDR = options.server;
+    NetworkDefines::extraCaFile = options.caFile;
     if (!StartGame(options.level)) return false;
 
     RunFrames(runtime, options);

@@ -1,5 +1,6 @@
 #include "net/MustSendFiles.h"
 
+#include "framework/diagnostics/Filelogger.h"
 #include "net/NetworkDefines.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Log.h"
@@ -8,67 +9,55 @@
 namespace lark {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr const char* kRequestFile = NetworkDefines::NET_MUST_SEND_MESSAGES_FILE;
+constexpr const char* kTypeFile = NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE;
 
-fs::path RequestFile() {
-    return rt::Folders::Current().persistent / NetworkDefines::NET_MUST_SEND_MESSAGES_FILE;
+std::string Staged(const std::string& name) {
+    return name + ".new";
 }
 
-fs::path TypeFile() {
-    return rt::Folders::Current().persistent /
-           NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE;
+std::filesystem::path PathOf(const std::string& name) {
+    return rt::Folders::Current().persistent / name;
 }
 
-fs::path Staged(fs::path file) {
-    return file += ".new";
+bool Exists(const std::string& name) {
+    return platform::FileExists(PathOf(name));
 }
 
-template <class T>
-bool Check(const platform::Result<T>& result) {
-    if (!result) rt::LogError("Must-send queue: {0}", result.error());
-    return static_cast<bool>(result);
-}
-
-platform::Status Commit(const fs::path& file) {
+bool Commit(const std::string& name) {
     std::error_code error;
-    fs::rename(Staged(file), file, error);
-    if (error) return platform::Failure{"cannot replace " + file.string() + ": " + error.message()};
-    return platform::kOk;
-}
-
-void SetFileAside(const fs::path& file) {
-    if (platform::FileExists(file)) Check(platform::SetFileAside(file));
-}
-
-std::string Read(const fs::path& file) {
-    if (!platform::FileExists(file)) return {};
-    const platform::Result<std::string> text = platform::ReadFile(file);
-    if (Check(text)) return *text;
-    SetFileAside(file);
-    return {};
+    std::filesystem::rename(PathOf(Staged(name)), PathOf(name), error);
+    if (error) rt::LogError("Cannot replace {0}: {1}", name, error.message());
+    return !error;
 }
 
 }  // namespace
 
 MustSendFiles MustSendFiles::Load() {
-    const bool saveWasCutShort =
-        platform::FileExists(Staged(TypeFile())) && !platform::FileExists(Staged(RequestFile()));
-    if (saveWasCutShort) Check(Commit(TypeFile()));
-    return {Read(RequestFile()), Read(TypeFile())};
+    const bool saveWasCutShort = Exists(Staged(kTypeFile)) && !Exists(Staged(kRequestFile));
+    if (saveWasCutShort) Commit(kTypeFile);
+    return {Filelogger::LoadFileFromDocument(kRequestFile),
+            Filelogger::LoadFileFromDocument(kTypeFile)};
 }
 
 void MustSendFiles::Save() const {
     // The save counts from the first rename on; if the second is missed, Load makes up for it.
-    if (Check(platform::WriteFileWhole(Staged(RequestFile()), requestText)) &&
-        Check(platform::WriteFileWhole(Staged(TypeFile()), typeText)) &&
-        Check(Commit(RequestFile()))) {
-        Check(Commit(TypeFile()));
+    if (Filelogger::SaveFileToDocument(requestText, Staged(kRequestFile)) &&
+        Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) && Commit(kRequestFile)) {
+        Commit(kTypeFile);
     }
 }
 
-void MustSendFiles::SetAside() {
-    SetFileAside(RequestFile());
-    SetFileAside(TypeFile());
+bool MustSendFiles::SetAside() {
+    bool found = false;
+    for (const char* name : {kRequestFile, kTypeFile}) {
+        if (!Exists(name)) continue;
+        found = true;
+        if (const auto aside = platform::SetFileAside(PathOf(name)); !aside) {
+            rt::LogError("{0}", aside.error());
+        }
+    }
+    return found;
 }
 
 }  // namespace lark

@@ -10,12 +10,12 @@ struct MustSendFiles {
     std::string requestText;
     std::string typeText;
 
-    // A missing file reads as an empty text. One that cannot be read is set aside.
+    // A file that is missing or cannot be read gives an empty text.
     static MustSendFiles Load();
     // A failure is an error line and leaves the old files in force.
     void Save() const;
-    // Moves both files out of the way of the next Save.
-    static void SetAside();
+    // Moves both files out of the way of the next Save. False when there were none.
+    static bool SetAside();
 };
 
 }  // namespace lark

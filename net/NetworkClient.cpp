@@ -64,8 +64,8 @@ void NetworkClient::LoadUnsentMessages() {
     std::string oldestAccount;
     const int count =
         networkCore_.InitMustSendQueueData(files.requestText, files.typeText, oldestAccount);
-    if (!files.requestText.empty() && !HoldsExactly(files.requestText, count)) {
-        MustSendFiles::SetAside();
+    // What could not be read is kept, for the next save would wipe it out.
+    if (!HoldsExactly(files.requestText, count) && MustSendFiles::SetAside()) {
         SaveUnsentMessagesToFile();
     }
 }

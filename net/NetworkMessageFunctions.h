@@ -23,7 +23,7 @@ struct NetworkMessageFunctions {
     static void Net_CheckVersion(rt::Delegate<const VersionData&> completion);
     static void Net_Login(Done completion, std::string adID, std::string fb_uid);
     // Answers the id of a new account, or "restart" when the server knows the device already.
-    // Answers nothing on failure, and an empty text when the reply says neither.
+    // A reply that says neither gives an empty text; a failure gives no call at all.
     static void Net_AuthDevice(rt::Delegate<const std::string&> completion);
     static void Net_PiggyBankInfo(Done completion = {});
 

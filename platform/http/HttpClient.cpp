@@ -12,6 +12,15 @@ namespace {
 template <class T, auto Free>
 using CurlPtr = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
+// "Not Found" out of "HTTP/1.1 404 Not Found\r\n".
+std::string_view ReasonOf(std::string_view statusLine) {
+    statusLine = statusLine.substr(0, statusLine.find_first_of("\r\n"));
+    const std::size_t afterStatus = statusLine.find(' ', statusLine.find(' ') + 1);
+    return afterStatus == std::string_view::npos ? "" : statusLine.substr(afterStatus + 1);
+}
+
+}  // namespace
+
 bool IsLoopback(const std::string& url) {
     const CurlPtr<CURLU, curl_url_cleanup> parsed(curl_url());
     char* text = nullptr;
@@ -23,15 +32,6 @@ bool IsLoopback(const std::string& url) {
     const std::string_view host = text;
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
-
-// "Not Found" out of "HTTP/1.1 404 Not Found\r\n".
-std::string_view ReasonOf(std::string_view statusLine) {
-    statusLine = statusLine.substr(0, statusLine.find_first_of("\r\n"));
-    const std::size_t afterStatus = statusLine.find(' ', statusLine.find(' ') + 1);
-    return afterStatus == std::string_view::npos ? "" : statusLine.substr(afterStatus + 1);
-}
-
-}  // namespace
 
 std::string_view NameOf(HttpState state) {
     static constexpr std::array kNames{"Initial", "Queued",  "Processing",         "Finished",

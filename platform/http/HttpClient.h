@@ -30,6 +30,9 @@ enum class HttpState {
 
 std::string_view NameOf(HttpState state);
 
+// Whether the address's host is this machine.
+bool IsLoopback(const std::string& url);
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;                   // "http" or "https".
