@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/flow/IController.h"
+#include "runtime/core/Event.h"
 #include "runtime/core/GameObject.h"
 
 namespace lark {

@@ -1,0 +1,114 @@
+#include "board/flow/DropController.h"
+
+#include <algorithm>
+
+#include "board/drop/BlockSpawner.h"
+#include "board/flow/GameManager.h"
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
+#include "board/pieces/SpecialBlock.h"
+#include "board/result/LevelResultChecker.h"
+#include "framework/events/ObserverData.h"
+#include "framework/util/CollectionUtil.h"
+
+namespace lark {
+
+void DropController::LevelStart() {
+    mapDataManager_ = MapDataManager::Instance();
+    isInit_ = true;
+}
+
+void DropController::LevelFinish() {
+    isInit_ = false;
+}
+
+void DropController::execute(const ObserverData&) {
+    isCheckEnable_ = true;
+}
+
+void DropController::AddDropLockObject(const rt::Object* holder) {
+    ++dicDropLockedObjects_[holder->id()];
+}
+
+void DropController::RemoveDropLockObject(const rt::Object* holder) {
+    const auto lock = dicDropLockedObjects_.find(holder->id());
+    if (lock != dicDropLockedObjects_.end() && --lock->second <= 0) {
+        dicDropLockedObjects_.erase(lock);
+    }
+}
+
+void DropController::AddDiggingTNT(IDiggingBlock* block) {
+    CollectionUtil::AddUnique(diggingTNTS_, block);
+}
+
+void DropController::RemoveDiggingTNT(IDiggingBlock* block) {
+    std::erase(diggingTNTS_, block);
+}
+
+void DropController::AddPlaceReadySpecialBlock(SpecialBlock* block) {
+    standbySpecialBlocks_.push_back(block);
+    block->PlayPlaceReadyEffect();
+}
+
+rt::Routine DropController::CoCheckDropComplete() {
+    co_await rt::WaitFixedStep();
+    CheckDropComplete();
+}
+
+// The order of the passes, and of the slots within each, decides which block gets a free slot.
+void DropController::FixedUpdate() {
+    if (!isInit_ || !isCheckEnable_) return;
+    StartStraightFalls();
+    StartDiagonalFalls();
+    MoveBlocks();
+    CheckDropComplete();
+}
+
+void DropController::StartStraightFalls() {
+    for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
+        if (Block* block = slot->getBlock()) block->CheckBasicDirectionDropUpdate();
+        if (slot->blockSpawner) slot->blockSpawner->SpawnUpdate();
+    }
+}
+
+void DropController::StartDiagonalFalls() {
+    for (int row = GameDefine::CURRENT_MAX_ROW; row >= 0; --row) {
+        for (int col = 0; col <= GameDefine::CURRENT_MAX_COL; ++col) {
+            Block* block = mapDataManager_->getTileSlot(col, row)->getBlock();
+            if (block) block->CheckDiaDiretionDropOnUpdate();
+        }
+    }
+}
+
+void DropController::MoveBlocks() {
+    for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
+        if (Block* block = slot->getBlock()) block->OnDropUpdate();
+    }
+}
+
+void DropController::CheckDropComplete() {
+    if (LevelResultChecker::level_finish || !isCheckEnable_ || !IsSettled()) return;
+    if (!diggingTNTS_.empty()) {
+        BoomDiggingBlocks();
+    } else if (!HasDropLock()) {
+        isCheckEnable_ = false;
+        GameManager::Instance()->executeLogic(LOGIC_SEQUENCE::SHUFFLE, {}, true);
+    }
+}
+
+bool DropController::IsSettled() const {
+    return std::ranges::none_of(mapDataManager_->GetAllSlots(), [](const TileSlot* slot) {
+        const Block* block = slot->getBlock();
+        return slot->currentState == TILE_SLOT_STATE::LOCK ||
+               (block && block->currentDropState() != BLOCK_DROP_STATE::IDLE);
+    });
+}
+
+// A blast may take a waiting block off the list, or put a new one on it for the next round.
+void DropController::BoomDiggingBlocks() {
+    for (IDiggingBlock* block : std::vector(diggingTNTS_)) {
+        if (std::erase(diggingTNTS_, block) > 0) block->BoomDigging();
+    }
+}
+
+}  // namespace lark

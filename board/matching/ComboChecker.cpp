@@ -1,0 +1,60 @@
+#include "board/matching/ComboChecker.h"
+
+#include "board/input/HintController.h"
+#include "board/matching/BlockEventType.h"
+#include "board/matching/MatchActions.h"
+#include "board/matching/MatchFinder.h"
+#include "board/model/IngameDataStorage.h"
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
+#include "board/result/LevelResultChecker.h"
+
+namespace lark {
+
+void ComboChecker::LevelStart() {
+    for (TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
+        slot->AddEventListener(BLOCK_EVENT_TYPE::COMBO_CHECK_ON_DROP_ARRIVE,
+                               {this, &ComboChecker::OnBlockArriveDropHandler});
+    }
+}
+
+void ComboChecker::LevelFinish() {
+    for (TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
+        slot->RemoveEventListener(BLOCK_EVENT_TYPE::COMBO_CHECK_ON_DROP_ARRIVE,
+                                  {this, &ComboChecker::OnBlockArriveDropHandler});
+    }
+}
+
+bool ComboChecker::ComboCheckOnLevelStart() {
+    const MapDataManager& map = *MapDataManager::Instance();
+    bool found = false;
+    for (int row = GameDefine::CURRENT_MAX_ROW; row >= GameDefine::CURRENT_MIN_ROW; --row) {
+        for (int col = GameDefine::CURRENT_MIN_COL; col <= GameDefine::CURRENT_MAX_COL; ++col) {
+            found |= ComboCheck(*map.getTileSlot(col, row));
+        }
+    }
+    return found;
+}
+
+bool ComboChecker::ComboCheck(TileSlot& slot) {
+    if (LevelResultChecker::currentResult != CURRENT_LEVEL_RESULT::DEFAULT) return false;
+    const SpecialBlockMakeData match = MatchFinder::FindCascadeMatch(slot);
+    if (!match.IsMatch()) return false;
+
+    hintController->StopTimer();
+    IngameDataStorage::Instance()->AddComboCount();
+    IsComboForShuffleCheck = true;
+    MatchActions::RemoveMathingBlocks(match);
+    MatchActions::GoToMakeSpecialBlock(match);
+    return true;
+}
+
+void ComboChecker::GoToDropCompleteCheckLogic() {
+    MatchActions::GoToDropCompleteCheckLogic();
+}
+
+void ComboChecker::OnBlockArriveDropHandler(std::string_view, TileSlot& slot) {
+    ComboCheck(slot);
+}
+
+}  // namespace lark
