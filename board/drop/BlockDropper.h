@@ -73,6 +73,7 @@ protected:
 
 private:
     bool CheckSides();
+    TileSlot* SlideTarget(BLOCK_DROP_DIRECTION direction) const;
     bool SideDropCheck(BLOCK_DROP_DIRECTION direction);
     bool CheckOnNextToLine(const TileSlot& sideSlot) const;
 
@@ -82,6 +83,7 @@ private:
     void Dropping();
     bool Collide(rt::Vec2 candidate);
     const Block* BlockInTheWay(int colOffset, rt::Vec2 candidate) const;
+    static bool Touches(const Block& block, rt::Vec2 position);
     void CheckArriveOnDropping();
     void DoDropEndPerform();
     void DropEndPerformComplete();

@@ -145,7 +145,6 @@ private:
     void OnDestroy() override;
 
     void OnTickLockTimer(float time);
-    void RemoveLockTimer();
 
     Block* _connectedBlock = nullptr;
     int _col = -1;

@@ -1,0 +1,94 @@
+#include "board/pieces/SpecialBlock.h"
+
+#include "blocks/effects/EffectFactory.h"
+#include "blocks/effects/Effector.h"
+#include "blocks/specials/BlockBoomerang.h"
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
+#include "board/pieces/BlockCover.h"
+#include "board/pieces/BlockFactory.h"
+#include "runtime/core/Error.h"
+#include "runtime/core/Format.h"
+#include "runtime/core/Static.h"
+#include "runtime/render/SpriteRenderer.h"
+
+namespace lark {
+namespace {
+
+SpecialBlockId NextUniqueId() {
+    static auto& last = rt::Static<SpecialBlockId>(0);
+    return ++last;
+}
+
+Effector& PlaceEffector(std::string_view name, rt::GameObject& parent) {
+    rt::GameObject* effect = EffectFactory::Instance()->PlaceEffect(name, parent);
+    Effector* player = effect ? effect->Get<Effector>() : nullptr;
+    if (!player) throw rt::Error(rt::Format("The effect {0} cannot be played", name));
+    return *player;
+}
+
+}  // namespace
+
+void SpecialBlock::SetData(const BlockSpec& kind) {
+    Block::SetData(kind);
+    _icon = gameObject().Get<rt::SpriteRenderer>();
+}
+
+void SpecialBlock::ShowFromPool() {
+    Block::ShowFromPool();
+    uniqueID = NextUniqueId();
+}
+
+void SpecialBlock::OnDamageByItem(HardItemController*) {
+    if (_connectedSlot && currentState == BLOCK_STATE::IDLE && _blockCover) {
+        _blockCover->OnDamageBy(this);
+    }
+}
+
+void SpecialBlock::OnDamageBy(Block* attacker) {
+    if (dynamic_cast<BlockBoomerang*>(attacker)) SetWasBooTargeted(false);
+}
+
+void SpecialBlock::OnDestroyBySpecialBlock() {
+    if (_connectedSlot) BlockFactory::Instance()->ReturnBlock(*this);
+}
+
+TileSlot* SpecialBlock::GetCurrentConnectedSlot() const {
+    return MapDataManager::Instance()->getTileSlot(col, row);
+}
+
+void SpecialBlock::PlayPlaceEffect() {
+    TileSlot* slot = GetCurrentConnectedSlot();
+    if (!slot)
+        throw rt::Error(rt::Format("There is no slot {0}_{1} to place a block in", col, row));
+    slot->AddBlock(*this);
+
+    Effector& player = PlaceEffector("FX_Blcok_Special", slot->gameObject());
+    player.AddOnCompleteListener([this, placedAs = uniqueID, slot, &player] {
+        // It may have been fired meanwhile, and even have left the pool again as another block.
+        if (!IsReturnedPool && uniqueID == placedAs) {
+            gameObject().SetActive(true);
+            ShowIcon();
+        }
+        player.RemoveListener();
+        EffectFactory::Instance()->ReturnEffect(&player.gameObject());
+        slot->ComboCheck();
+    });
+    player.Play();
+}
+
+void SpecialBlock::AddUFOReadyEffect() {
+    Effector& player = PlaceEffector("FX_Block", gameObject());
+    player.Play("BlockReady");
+    if (rt::GameObject* picture = player.gameObject().FindChild("Block")) {
+        if (auto* renderer = picture->Get<rt::SpriteRenderer>()) renderer->SetEnabled(false);
+    }
+    _ufoReadyEffect = &player.gameObject();
+}
+
+void SpecialBlock::RemoveUfoReadyEffect() {
+    if (!_ufoReadyEffect) return;
+    EffectFactory::Instance()->ReturnEffect(std::exchange(_ufoReadyEffect, nullptr));
+}
+
+}  // namespace lark
