@@ -7,6 +7,7 @@
 
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/Particles.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/Build.h"
 #include "runtime/ui/Layout.h"
@@ -106,6 +107,16 @@ TEST_F(WindowTest, TextsAlignWrapAndHaveOutlines) {
     EXPECT_NEAR(letters.center().x, 100, 1.5);
     EXPECT_GT(letters.height, 40) << "two lines";
     EXPECT_EQ(BoundsOf(kRed, shot).width, letters.width + 6);
+}
+
+TEST_F(WindowTest, SparksFlyApartAndVanish) {
+    auto& particles = Spawn<rt::Particles>();
+    particles.duration = 0.2f;
+    particles.Play();
+    RunFrames(5);
+    EXPECT_GT(BoundsOf(kWhite, window.Capture()).width, 50);
+    RunFrames(7);
+    EXPECT_THAT(window.Capture().pixels, ::testing::Each(kBackground));
 }
 
 TEST_F(WindowTest, MasksClipAndGroupsFade) {
