@@ -1,0 +1,87 @@
+#include "blocks/LevelTemplates.h"
+
+#include <type_traits>
+
+#include "blocks/BlockFlamingo.h"
+#include "blocks/GeneralBlock.h"
+#include "blocks/effects/EffectDB.h"
+#include "blocks/obstacles/Covers.h"
+#include "blocks/obstacles/Obstacles.h"
+#include "blocks/specials/BlockRocket.h"
+#include "blocks/tiles/FloorTiles.h"
+#include "blocks/tiles/HideTiles.h"
+#include "board/drop/BlockSpawner.h"
+#include "board/model/TileFactory.h"
+#include "board/model/TileSlot.h"
+#include "data/tables/BlockTables.h"
+#include "runtime/core/Pool.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Collider.h"
+#include "runtime/render/SpriteRenderer.h"
+
+namespace lark {
+namespace {
+
+// A kind's template is named after its class, and drawn where its kind record says.
+template <class Kind>
+void RegisterKind() {
+    const std::string name = rt::TypeName(typeid(Kind));
+    const auto& records = BlockTables::Shipped().blockSpecDB.blockSpecList;
+    const auto record = std::ranges::find(records, name, &BlockSpec::templateName);
+    if (record == records.end()) return;
+
+    rt::World::Current().RegisterTemplate(name, [&kind = *record](rt::GameObject& object) {
+        auto& icon = object.Add<rt::SpriteRenderer>();
+        icon.SetSorting(kind.default_layer_name, kind.default_order_in_layer);
+        icon.hiddenByMasks = std::is_base_of_v<Block, Kind>;
+        object.Add<Kind>();
+    });
+}
+
+template <class... Kinds>
+void RegisterKinds() {
+    (RegisterKind<Kinds>(), ...);
+}
+
+void BuildTileSlot(rt::GameObject& object) {
+    object.tag = "tile_slot";
+    object.Add<rt::Collider>();
+
+    auto& slot = object.Add<TileSlot>();
+    slot.bg1 = {"Tiles", "bg1"};
+    slot.bg2 = {"Tiles", "bg2"};
+    // A little larger than the slot, so that the frames together outline the board.
+    slot.tileFrame = &object.Add<rt::SpriteRenderer>();
+    slot.tileFrame->sprite = {"Tiles", "frame"};
+    slot.tileFrame->size = {1.12f, 1.12f};
+    slot.innterTile = &object.Add<rt::SpriteRenderer>();
+    slot.ChangeLayer("Tile", 0);
+    slot.mask = &object.Add<rt::SpriteMask>();
+    slot.mask->SetEnabled(false);
+}
+
+}  // namespace
+
+void InstallLevelTemplates() {
+    // The TNT, UFO, boomerang and the combinations are missing on purpose: having no template is
+    // what marks a kind as not built yet.
+    RegisterKinds<GeneralBlock, BlockRocket, BlockFlamingo>();
+    RegisterKinds<BlockWood, BlockToaster, BlockCushion, BlockBrickRed, BlockBrickGray,
+                  BlockPopCorn, BlockCherry>();
+    RegisterKinds<BlockAcrylic, BlockBubble, BlockPudding, BlockRope>();
+    RegisterKinds<TileWater, TilePipe, TileSplash, TileHideSofa, TileHideCover>();
+
+    rt::World& world = rt::World::Current();
+    for (const auto& [name, build] : EffectDB::effectPrefabList()) {
+        world.RegisterTemplate(name, build);
+    }
+    world.RegisterTemplate(kTileSlotTemplate, BuildTileSlot);
+    world.RegisterTemplate(kBlockSpawnerTemplate,
+                           [](rt::GameObject& object) { object.Add<BlockSpawner>(); });
+
+    rt::Pool::Create(GameDefine::BLOCK_POOL_NAME);
+    rt::Pool::Create(GameDefine::EFFECT_POOL_NAME);
+    rt::Pool::Create(std::string(TileFactory::kPoolName));
+}
+
+}  // namespace lark
