@@ -1,5 +1,6 @@
 #include "data/CacheLoader.h"
 
+#include "framework/io/ZipUtil.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/storage/Folders.h"
@@ -20,7 +21,8 @@ Result<Container> FromText(const CacheFile& file, std::string_view text) {
 }
 
 Result<Container> FromDisk(const CacheFile& file, const std::filesystem::path& path) {
-    const Result<std::string> text = platform::ReadFile(path);
+    const Result<std::string> text =
+        file.isCompressed ? ZipUtil::DecompressBytesFromFile(path) : platform::ReadFile(path);
     return text ? FromText(file, *text) : Failure{text.error()};
 }
 
@@ -48,7 +50,13 @@ void LoadCacheFile(const CacheFile& file, rt::Delegate<Container> completion) {
     if (const Container container = LoadPlayersFile(file)) return completion(container);
 
     const auto path = rt::Folders::Current().readOnly / file.name;
-    completion(OrReport(FromDisk(file, path), path));
+    if (file.isCompressed) return completion(OrReport(FromDisk(file, path), path));
+
+    // A phone may keep its shipped files behind a web address. The loader reports its own failures.
+    const auto onText = [file, path, completion](const std::string& text) {
+        completion(text.empty() ? nullptr : OrReport(FromText(file, text), path));
+    };
+    ZipUtil::Instance()->DownloadDataFromPath(path.string(), {nullptr, onText});
 }
 
 }  // namespace lark
