@@ -26,8 +26,8 @@ enum class IN_GAME_STATE { STARTING, PLAYING, ENDING };
 // "->" runs inside the caller's call, "~>" a moment later. A cascade re-enters at
 // SPECIAL_BLOCK_MAKE.
 //
-// Waking registers the controllers; starting plays GlobalDataStorage's level. A disabled manager
-// wakes and passes steps on, but starts no level.
+// Waking registers the controllers; starting plays GlobalDataStorage's level. A level that
+// cannot be built ends at once. A disabled manager wakes and passes steps on, but starts no level.
 class GameManager final : public rt::Behaviour {
 public:
     static GameManager* Instance() { return instance_; }
@@ -56,6 +56,8 @@ public:
     void ExecuteController(LOGIC_SEQUENCE seq, const ObserverData& flowData);
 
     void LevelFinish(GAME_FINISH_TYPE finishType);
+    // The same, once the board has slid out of view.
+    void SlideOutAndFinish(GAME_FINISH_TYPE finishType);
 
     // Opens the options, but only while the board is idle.
     void BtnPause();
@@ -71,6 +73,18 @@ private:
     void Register(rt::GameObject& entry);
     IController* FindController(const std::type_info& type) const;
     IController& ControllerOfType(const std::type_info& type) const;
+
+    // The start of a level, in the order it happens.
+    bool Parse();
+    void levelStart();
+    void ShowLevelStartSlidePopUp();
+    void AllTileAndBlockAppearEffect();
+    void CheckAdd3MoveByAD();
+    void CheckEmptySlotAndDrop();
+    void RunStartItems();
+    void AwaitFirstTurnComplete();
+    void OnFirstTurnComplete(std::string_view type);
+    void ComboCheckOnLevelStart();
 
     static inline rt::Ref<GameManager> instance_;
 

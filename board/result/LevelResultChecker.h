@@ -47,7 +47,6 @@ private:
     void LevelSuccess();
     void LevelFail();
     void PopUpAskRestart();
-    void LeaveBoard();
 
     static inline rt::Ref<LevelResultChecker> instance_;
 
