@@ -14,6 +14,7 @@
 #include "framework/popup/PopupLibrary.h"
 #include "framework/popup/PopupManager.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Random.h"
 
 namespace lark {
@@ -75,8 +76,13 @@ void BlockSpawner::OnFlamingoRequested(int col) {
 }
 
 void BlockSpawner::CheckSpawnAndDrop() {
-    if (!CheckSpawnEnable()) return;
-    if (Block* block = Spawn()) Drop(*block);
+    // A falling block closes the entry. After one that cannot fall the next must follow at once, or
+    // the board would count as settled with the column still empty.
+    while (CheckSpawnEnable()) {
+        Block* block = Spawn();
+        if (!block) return;
+        Drop(*block);
+    }
 }
 
 bool BlockSpawner::CheckSpawnEnable() const {
@@ -181,7 +187,7 @@ void BlockSpawner::ReplaceSpawnBlock(Block& block) const {
 }
 
 std::string BlockSpawner::GetRandomBlockCode() {
-    return "b" + std::to_string(rt::Random().Range(1, 6));
+    return rt::Format("b{0}", rt::Random().Range(1, 6));
 }
 
 }  // namespace lark

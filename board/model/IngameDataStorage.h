@@ -37,7 +37,7 @@ public:
     LevelResultData levelResultData;
     int bringDownMaxCount = 0;
     int comboCount = 1;
-    int score = 0;  // For the success popup; the score controller keeps it up to date.
+    int score = 0;  // What the success popup shows.
 
     // Takes the level from the hand-over storage. The parser has filled goalBlocks by then.
     void LevelStart();

@@ -82,7 +82,7 @@ Block& BlockFactory::GetRandomBlock() {
 }
 
 Block& BlockFactory::GetRandomUFO() {
-    return GetBlock("u" + GetGeneralBlockCodeByPercent().substr(1, 1));
+    return GetBlock(rt::Format("u{0}", GetGeneralBlockCodeByPercent().at(1)));
 }
 
 void BlockFactory::ReturnBlock(Block& block) {
