@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/core/Error.h"
 #include "tests/support/BoardBench.h"
 #include "tests/support/RuntimeTest.h"
 
