@@ -1,4 +1,5 @@
 #include "tests/data/DataTest.h"
+#include "tests/support/ServerTest.h"
 
 namespace lark::test {
 namespace {
@@ -88,6 +89,89 @@ TEST_F(LevelStoreTest, ABetterResultOnAReplayedLevelIsSavedAtOnce) {
     RestartAndLoad();
     EXPECT_EQ(DataManager::LevelHistoryDataContainer().GetHistory(7), (LevelHistory{7, 3, 900}));
     EXPECT_FALSE(DataManager::LevelHistoryDataContainer().GetHistory(8));
+}
+
+// The store holds levels 1 to 150 of version 3.
+class LevelDownloadTest : public ServerTest {
+protected:
+    LevelDownloadTest() { ResetStore(); }
+
+    void ResetStore() {
+        store.levelDataList = MakeLevels(1, 150);
+        store.currentLevelDataVersion = 3;
+    }
+
+    void Update(int serverVersion, int currentGID, int maxLevel) {
+        store.CheckAndUpdateLevelDataFrom(serverVersion, currentGID, maxLevel,
+                                          {this, [this] { ++completions; }});
+        Settle();
+    }
+
+    void ServeLevels(int first, int last, int version) {
+        server.Script(
+            {{200, rt::Format(R"({"result":true,"game_level_version":{0},"levelDataList":{1}})",
+                              version, platform::json::Write(MakeLevels(first, last, 1)))}});
+    }
+
+    void ExpectAskedFor(int first, int last) {
+        ASSERT_FALSE(server.requests().empty());
+        EXPECT_THAT(server.requests().back().body,
+                    ::testing::HasSubstr(rt::Format(
+                        R"("startLevel":{0},"endLevel":{1},"game_level_version":3)", first, last)));
+    }
+
+    GameLevelDataContainer& store = DataManager::LevelData();
+    int completions = 0;
+};
+
+TEST_F(LevelDownloadTest, TheWindowMovesToThePlayerAndIsFilledUp) {
+    const struct {
+        int serverVersion, current, max, first, last;
+        const char* stored;
+    } cases[] = {
+        {3, 51, 999, 150, 350, "51-149:0 150-350:1"},
+        {3, 51, 170, 150, 170, "51-149:0 150-170:1"},
+        {3, 200, 220, 200, 220, "200-220:1"},
+        {3, 150, 150, 50, 150, "50-150:1"},
+        {4, 51, 170, 51, 170, "51-170:1"},
+    };
+    for (const auto& [serverVersion, current, max, first, last, stored] : cases) {
+        SCOPED_TRACE(stored);
+        ResetStore();
+        ServeLevels(first, last, serverVersion);
+        Update(serverVersion, current, max);
+        ExpectAskedFor(first, last);
+        EXPECT_EQ(Describe(store.levelDataList), stored);
+        EXPECT_EQ(store.currentLevelDataVersion, serverVersion);
+    }
+    EXPECT_EQ(completions, std::ssize(cases));
+}
+
+TEST_F(LevelDownloadTest, AFailedDownloadLeavesEvenAnOutdatedStoreAsItWas) {
+    server.Script({{503, "down"}});
+    Update(4, 51, 999);
+    TakeErrors();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Describe(store.levelDataList), "1-150:0");
+    EXPECT_EQ(store.currentLevelDataVersion, 3);
+}
+
+TEST_F(LevelDownloadTest, WithNothingToFetchTheStoreIsTrimmedButNeverEmptied) {
+    Update(4, 200, 150);
+    EXPECT_EQ(Describe(store.levelDataList), "1-150:0");
+    Update(3, 51, 150);
+    EXPECT_EQ(Describe(store.levelDataList), "51-150:0");
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(LevelDownloadTest, AForcedUpdateFetchesAHundredLevelsAhead) {
+    DataManager::MyInfo().LevelJump(7);
+    ServeLevels(7, 107, 3);
+    store.ForceLevelDataUpdate();
+    Settle();
+    ExpectAskedFor(7, 107);
+    EXPECT_EQ(Describe(store.levelDataList), "1-6:0 7-107:1 108-150:0");
 }
 
 }  // namespace
