@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "blocks/BlockFlamingo.h"
-#include "blocks/tiles/FloorTiles.h"
+#include "board/drop/DropRules.h"
 #include "board/model/HoldTimer.h"
 #include "board/model/IngameConfig.h"
 #include "board/model/IngameDataStorage.h"
@@ -18,33 +18,14 @@
 namespace lark {
 namespace {
 
+using namespace drop;
 using Direction = BLOCK_DROP_DIRECTION;
 using State = BLOCK_DROP_STATE;
 
-constexpr float kSlideSpeedShare = 0.7f;
 constexpr float kFarSettleFactor = 0.1f;
-
-constexpr int ColumnStep(Direction direction) {
-    if (direction == Direction::UNDER) return 0;
-    return direction == Direction::LEFT ? -1 : 1;
-}
-
-TileSlot* SlotAt(int col, int row) {
-    return MapDataManager::Instance()->getTileSlot(col, row);
-}
 
 rt::Vec2 PositionOf(const rt::Behaviour& piece) {
     return piece.gameObject().localPosition.xy();
-}
-
-// Nothing will ever come down through a hole, or past a block that cannot fall.
-bool ClosesColumn(const TileSlot& slot) {
-    const Block* block = slot.getBlock();
-    return slot.IsHole() || (block && !block->IsDropEnableBlock());
-}
-
-bool IsWater(const TileSlot& slot) {
-    return dynamic_cast<const TileWater*>(slot.GetConnectedTile()) != nullptr;
 }
 
 }  // namespace
@@ -189,10 +170,7 @@ void BlockDropper::MoveDrop() {
         SettleOntoCell();
     if (!CanDropping()) return;
 
-    const rt::Vec2 position = Position();
-    _currentCoordiOnDrop = {
-        static_cast<int>(std::floor(position.x / GameDefine::TILE_COL_INTERVAL)),
-        static_cast<int>(std::floor(position.y / GameDefine::TILE_ROW_INTERVAL))};
+    _currentCoordiOnDrop = CellOf(Position());
     if (currentDropState == State::DROP || currentDropState == State::BREAK_OWNER) {
         Fall();
     } else if (currentDropState == State::DROP_END) {
@@ -234,7 +212,6 @@ void BlockDropper::Fall() {
 }
 
 void BlockDropper::Dropping() {
-    const IngameConfig& config = *IngameConfig::Instance();
     const float step = velocity * rt::Clock::Current().fixedDeltaTime * defaultSpeed;
     const auto sideways = static_cast<float>(ColumnStep(_drop_direction));
     const bool slides = _drop_direction != Direction::UNDER;
@@ -244,9 +221,7 @@ void BlockDropper::Dropping() {
         candidate = _destPos;
     }
     if (!Collide(candidate)) MoveTo(candidate);
-
-    const float cap = slides ? kSlideSpeedShare * config.DROP_MAX_SPEED : config.DROP_MAX_SPEED;
-    velocity = std::min(velocity + config.Drop_ACC, cap);
+    velocity = Accelerated(velocity, _drop_direction);
 }
 
 // A falling block rides on the one below at its own speed; a sliding block gives way.
