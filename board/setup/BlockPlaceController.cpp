@@ -42,6 +42,13 @@ bool NeedsSplash(const TileSlot* slot) {
            !dynamic_cast<BlockToaster*>(slot->getBlock());
 }
 
+void PlaceRandomBlocks(const SlotList& generalSlots,
+                       const std::vector<RANDOM_SPECIAL_BLOCK_PLACE_DATA>& specials) {
+    RandomBlockPlaceController random;
+    random.RandomGeneralBlockPlace(generalSlots);
+    random.RandomSpecialBlockPlaceController(specials);
+}
+
 }  // namespace
 
 void BlockPlaceController::LevelStart() {
@@ -174,9 +181,7 @@ void BlockPlaceController::PlaceLoadBlocks(const LevelLayout& layout) {
     }
 
     // Last, so that the colours avoid a match with every fixed block.
-    RandomBlockPlaceController random;
-    random.RandomGeneralBlockPlace(randomSlots);
-    random.RandomSpecialBlockPlaceController(randomSpecials);
+    PlaceRandomBlocks(randomSlots, randomSpecials);
 }
 
 void BlockPlaceController::PlaceFixedBlock(TileSlot& slot, const std::string& code) {

@@ -1,11 +1,15 @@
+#include <set>
+
 #include "blocks/effects/BezierMoveTween.h"
 #include "blocks/effects/BlockIconChanger.h"
 #include "blocks/effects/EffectDB.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/effects/Follower.h"
+#include "runtime/art/PlaceholderAtlas.h"
 #include "runtime/core/World.h"
 #include "runtime/render/Animator.h"
+#include "runtime/render/Painter.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "tests/support/BoardTest.h"
 
@@ -188,6 +192,29 @@ TEST_F(EffectFactoryTest, HandsOutEveryTemplateAndTakesItBack) {
         EXPECT_FALSE(effect->activeSelf());
         EXPECT_TRUE(effects().NoRemainEffect());
     }
+}
+
+TEST_F(EffectFactoryTest, EveryEffectDrawsPicturesThatExistAndARocketItsOwnColours) {
+    struct SpriteNames : rt::Painter {
+        void DrawSprite(const rt::Placement&, const rt::Sprite& sprite, rt::Color) override {
+            if (names.insert(sprite.name).second) rt::art::PlaceholderFor(sprite);
+        }
+        void Clear(rt::Color) override {}
+        void SetClip(const std::optional<rt::Rect>&) override {}
+        void DrawBox(const rt::Placement&, float, rt::Color) override {}
+        void DrawText(const rt::Placement&, const std::string&, const rt::TextStyle&,
+                      rt::Color) override {}
+        std::set<std::string> names;
+    } drawn;
+
+    Slot(1, 0).OnMatching();
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Slot(0, 0).IsEmpty());
+    for (const auto& [name, build] : EffectDB::effectPrefabList()) effects().GetEffectByName(name);
+    rt::DrawScene(drawn);
+
+    EXPECT_THAT(drawn.names, testing::IsSupersetOf({"R1_b2", "b1"}));
+    EXPECT_FALSE(Logged("Unknown sprite"));
 }
 
 TEST_F(EffectFactoryTest, LevelFinishPutsAwayWhatIsStillOut) {

@@ -175,7 +175,7 @@ protected:
 };
 
 TEST_F(RandomPlacementTest, AvoidsLinesAndSquaresWithFixedAndEarlierBlocks) {
-    // The slots that are left to chance have only one colour that makes no match.
+    // Each slot that is left to chance has only one colour that makes no match.
     for (config.seed = 1; config.seed <= 5; ++config.seed) {
         BuildWithRates("b1_1/b2_1", R"(
             b1 b1   ?  # b2 # ?  b2 #
@@ -202,15 +202,15 @@ TEST_F(RandomPlacementTest, CountsOnlyMatchableBlocksInRunsAndSquares) {
 }
 
 TEST_F(RandomPlacementTest, KeepsTheTwelfthDrawWhenEveryColourMatches) {
-    struct CountingRandom : rt::RandomSource {
-        explicit CountingRandom(int& count) : draws(count) {}
+    struct DrawCounter : rt::RandomSource {
+        explicit DrawCounter(int& count) : draws(count) {}
         int Range(int min, int) override { return ++draws, min; }
         float Range(float min, float) override { return min; }
         int& draws;
     };
     BuildWithRates("b1_10", "b1 b1 .");
     int draws = 0;
-    runtime().SetRandom(std::make_unique<CountingRandom>(draws));
+    runtime().SetRandom(std::make_unique<DrawCounter>(draws));
     RandomBlockPlaceController().RandomGeneralBlockPlace({&Slot(2, 0)});
     EXPECT_BOARD("b1 b1 b1");
     EXPECT_EQ(draws, 12);
