@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
@@ -89,6 +90,7 @@ bool Play(const Options& options) {
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
     if (!StartGame(options.level)) return false;
+    NetworkClient::Instance()->StartNetworkThread();  // The login scene's job, once there is one.
 
     RunFrames(runtime, options);
     bool succeeded = options.screenshot.empty();
