@@ -4,8 +4,8 @@
 
 namespace lark {
 
-// Registers the game's scenes and opens the first. `level` is the command line's choice. False,
-// after an error line, when the game cannot start.
-bool StartGame(std::optional<int> level);
+// Registers the game's scenes, loads the player's data and goes to `level`, or else to the player's
+// own. A level that is not stored is an error line and leads to the lobby.
+void StartGame(std::optional<int> level);
 
 }  // namespace lark

@@ -89,7 +89,7 @@ bool Play(const Options& options) {
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
-    if (!StartGame(options.level)) return false;
+    StartGame(options.level);
     NetworkClient::Instance()->StartNetworkThread();  // The login scene's job, once there is one.
 
     RunFrames(runtime, options);

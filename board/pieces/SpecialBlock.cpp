@@ -3,6 +3,7 @@
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/specials/BlockBoomerang.h"
+#include "board/flow/DropController.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockCover.h"
@@ -64,6 +65,8 @@ void SpecialBlock::PlayPlaceEffect() {
     slot->AddBlock(*this);
 
     Effector& player = PlaceEffector("FX_Blcok_Special", slot->gameObject());
+    // The turn must not end before the check below, which may start a cascade.
+    DropController::Instance()->AddDropLockObject(&player);
     player.AddOnCompleteListener([this, placedAs = uniqueID, slot, &player] {
         // It may have been fired meanwhile, and even have left the pool again as another block.
         if (!IsReturnedPool && uniqueID == placedAs) {
@@ -72,6 +75,7 @@ void SpecialBlock::PlayPlaceEffect() {
         }
         player.RemoveListener();
         EffectFactory::Instance()->ReturnEffect(&player.gameObject());
+        DropController::Instance()->RemoveDropLockObject(&player);
         slot->ComboCheck();
     });
     player.Play();

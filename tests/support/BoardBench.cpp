@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "blocks/LevelTemplates.h"
-#include "blocks/effects/EffectFactory.h"
+#include "board/LevelScene.h"
 #include "board/flow/DropController.h"
-#include "board/model/IngameConfig.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
-#include "board/model/TileFactory.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
 #include "board/setup/BlockBoard.h"
 #include "board/setup/BlockPlaceController.h"
-#include "board/setup/MapAppearAndDisAppearEffect.h"
 #include "data/level/LevelDataParser.h"
-#include "framework/core/VxPoolManager.h"
 #include "framework/events/ObserverData.h"
 #include "level_ui/UIIngameTopGoalItem.h"
 #include "runtime/core/Error.h"
@@ -47,23 +42,8 @@ void EndTurnUnlessRun(GameManager& manager) {
 }
 
 void BuildScene(const BenchOptions& options) {
-    InstallLevelTemplates();
-    rt::GameObject& services = rt::GameObject::Create("Level");
-    services.Add<VxPoolManager>();
-    services.Add<IngameConfig>();
-    services.Add<IngameDataStorage>();
-    services.Add<MapDataManager>();
-    services.Add<BlockFactory>();
-    services.Add<TileFactory>();
-    services.Add<EffectFactory>();
-
-    rt::GameObject& board = rt::GameObject::Create("BlockBoard");
-    board.Add<BlockBoard>();
-    board.Add<MapAppearAndDisAppearEffect>();
-
-    auto& manager = services.Add<GameManager>();
+    GameManager& manager = CreateBoardServices();
     manager.SetEnabled(false);  // The bench starts the level itself.
-    manager.levelDataParser = &services.Add<LevelDataParser>();
     BoardBench::AddController<BlockPlaceController>(manager);
     BoardBench::AddController<DropController>(manager);
     BoardBench::AddController<ScoreController>(manager);

@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "board/flow/ShuffleChecker.h"
+#include "board/model/IngameDataStorage.h"
+#include "board/result/LevelResultChecker.h"
+#include "board/result/ScoreController.h"
+#include "framework/events/ObserverData.h"
+#include "runtime/audio/Audio.h"
+#include "tests/support/BoardTest.h"
+#include "tests/support/LevelPlayer.h"
+
+namespace lark::test {
+namespace {
+
+class ShuffleTest : public BoardTest {
+protected:
+    static long Reshuffles() {
+        return std::ranges::count(rt::Audio::Current().history(), "qz_sfx_in_shuffle");
+    }
+};
+
+TEST_F(ShuffleTest, WhatCountsAsAMove) {
+    const std::pair<const char*, bool> cases[] = {
+        {"b1 b1 b2 b1", true},
+        {"b1 b2 b1 b1", true},
+        {"b2 b1 b3\n b1 b2 b1", true},
+        {"b1\n b2\n b1\n b1", true},
+        {"b1 b1 b2 b2", false},
+        {"b1 b1 . b1", false},
+        {"b1 b1 b2 R0_b1", true},
+        {"b1 b1 b2 b1+oro1", false},  // It cannot move.
+        {"b1+oro1 b1 b2 b1", true},
+        {"b1+oac1 b1 b2 b1", false},  // It cannot match.
+        {"R0_b1 R1_b2", true},
+        {"R0_b1 b2", false},
+        {"R0_b1+obu R1_b2+obu", false},
+        {"R0_b1 R1_b2+obu", false},
+        {"b1 b2 b1\n ot b1 b1", true},       // The square's top left corner.
+        {"b1 b1+oro1 .\n b1 b2 b1", false},  // Its bottom right one.
+    };
+    for (const auto& [picture, hasMove] : cases) {
+        Build(picture);
+        EXPECT_EQ(!LevelPlayer::Moves().empty(), hasMove) << picture;
+    }
+}
+
+TEST_F(ShuffleTest, ABoardWithoutAMoveIsDealtAnewUntilItHasOneOrCascades) {
+    const LevelData stuck = LevelFromPicture(R"(
+        v   v  v  v
+        b1  b1 b2 b2
+        b3  b3 b4 b4
+        b1  b1 b2 b2
+        oto #  #  b5+oro4)");
+    int withCascades = 0;
+    constexpr int kSeeds = 8;
+    for (config.seed = 1; config.seed <= kSeeds; ++config.seed) {
+        Restart();
+        LevelPlayer player(stuck);
+        player.Begin();
+        EXPECT_GE(Reshuffles(), 1);
+        ASSERT_TRUE(player.IsPlayersTurn());
+        EXPECT_FALSE(player.Moves().empty());
+        EXPECT_EQ(Slot(0, 0).code(), "oto");
+        EXPECT_EQ(Slot(3, 0).code(), "b5");
+
+        RunSeconds(1);
+        const std::string steps = player.TakeSteps();
+        EXPECT_EQ(steps.substr(steps.find("LEVEL_RESULT")), "LEVEL_RESULT_CHECK TURNCOMPLETE");
+        withCascades += ScoreController::Instance()->Score() > 0;
+        EXPECT_THAT(WithoutUnbuiltKinds(TakeErrors()), ::testing::IsEmpty());
+    }
+    EXPECT_GT(withCascades, 0);
+    EXPECT_LT(withCascades, kSeeds);
+}
+
+TEST_F(ShuffleTest, TheFourthBoardWithoutAMoveOffersARestart) {
+    // A single block is always dealt to its own slot, and obstacles are not dealt at all.
+    for (const char* picture : {"b1 b2 b3", "b1", "ot1 ot1"}) {
+        SCOPED_TRACE(picture);
+        Restart();
+        LevelPlayer player(LevelFromPicture(picture));
+        player.Begin();
+        RunSeconds(2);
+        EXPECT_TRUE(player.IsOver());
+        EXPECT_EQ(Reshuffles(), 3);
+        EXPECT_EQ(player.TakeSteps(), "SHUFFLE");
+    }
+}
+
+TEST_F(ShuffleTest, TheFinaleNeedsNoMove) {
+    Build("b1 b2", {.addControllers = BoardBench::AddController<ShuffleChecker>});
+    auto& shuffle = *GameManager::Instance()->getController<ShuffleChecker>();
+    bool completed = false;
+    shuffle.AddEventListener("complete", {this, [&](std::string_view) { completed = true; }});
+    LevelResultChecker::currentResult = CURRENT_LEVEL_RESULT::FINALE;
+    shuffle.execute({});
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(Reshuffles(), 0);
+}
+
+}  // namespace
+}  // namespace lark::test

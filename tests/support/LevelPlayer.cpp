@@ -1,0 +1,115 @@
+#include "tests/support/LevelPlayer.h"
+
+#include "board/LevelScene.h"
+#include "board/flow/GameManager.h"
+#include "board/flow/ShuffleChecker.h"
+#include "board/input/InputController.h"
+#include "board/model/MapDataManager.h"
+#include "board/result/LevelResultChecker.h"
+#include "data/GlobalDataStorage.h"
+#include "data/level/GameLevelDataContainer.h"
+#include "framework/popup/PopupManager.h"
+#include "level_ui/popups/IngamePopups.h"
+#include "platform/files/Files.h"
+#include "runtime/core/Error.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Scenes.h"
+#include "tests/support/BoardBench.h"
+#include "tests/support/BoardInvariants.h"
+
+namespace lark::test {
+namespace {
+
+constexpr int kMaxFramesPerTurn = 20000;
+
+InputController& Input() {
+    return *GameManager::Instance()->getController<InputController>();
+}
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(const LevelData& level, bool watch) : watch_(watch) {
+    GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(level);
+    RegisterLevelScene();
+    rt::Scenes::Current().LoadNow("Ingame");
+    GameManager::Instance()->stepStarted.Add({this, [this](LOGIC_SEQUENCE step) {
+                                                  if (!steps_.empty()) steps_ += ' ';
+                                                  steps_ += NameOf(step);
+                                              }});
+    if (watch_) BoardWatcher::Install();
+}
+
+void LevelPlayer::Begin() {
+    rt::Runtime::Current().RunFrame();
+    PopupBase* slide = PopupManager::Instance()->GetActivePopup();
+    if (!slide) throw rt::Error("The level did not start");
+    slide->Close();
+    FinishTurn();
+}
+
+void LevelPlayer::Play(Swap swap) {
+    const auto [from, to] = swap;
+    if (!Input().Swap(BoardBench::Slot(from.col, from.row), BoardBench::Slot(to.col, to.row))) {
+        throw rt::Error(rt::Format("Cannot swap {0}_{1} with {2}_{3}:\n{4}", from.col, from.row,
+                                   to.col, to.row, PictureOfBoard()));
+    }
+    FinishTurn();
+}
+
+void LevelPlayer::FinishTurn() const {
+    const auto hasEnded = [] { return IsPlayersTurn() || IsOver(); };
+    if (!rt::Runtime::Current().RunUntil(hasEnded, kMaxFramesPerTurn)) {
+        throw rt::Error("The turn never ended:\n" + PictureOfBoard());
+    }
+    if (!watch_) return;
+    for (const std::string& fault : SettledBoardFaults()) rt::LogError("{0}", fault);
+}
+
+bool LevelPlayer::IsOver() {
+    return LevelResultChecker::currentResult != CURRENT_LEVEL_RESULT::DEFAULT ||
+           dynamic_cast<PopUpLevelRestart*>(PopupManager::Instance()->GetActivePopup());
+}
+
+bool LevelPlayer::IsPlayersTurn() {
+    return Input().TouchEnable();
+}
+
+std::vector<Swap> LevelPlayer::Moves() {
+    const MapDataManager& map = *MapDataManager::Instance();
+    std::vector<Swap> moves;
+    for (const TileSlot* slot : map.GetAllSlots()) {
+        for (const TileSlot* neighbour : map.getTileSlot4Dir(*slot)) {
+            if (ShuffleChecker::IsMove(slot, neighbour)) {
+                moves.push_back({slot->coordi(), neighbour->coordi()});
+            }
+        }
+    }
+    return moves;
+}
+
+Swap LevelPlayer::RandomMove(rt::RandomSource& random) {
+    const std::vector<Swap> moves = Moves();
+    if (moves.empty()) throw rt::Error("The player has no move:\n" + PictureOfBoard());
+    return moves[random.Range(0, static_cast<int>(moves.size()))];
+}
+
+std::string LevelPlayer::TakeSteps() {
+    return std::exchange(steps_, {});
+}
+
+std::vector<LevelData> ShippedLevels() {
+    const auto text = platform::ReadFile(LARKSPIRE_ASSETS_DIR "/cacheLevelData.dat");
+    GameLevelDataContainer store;
+    if (!text || !platform::json::ReadInto(*text, store)) throw rt::Error("No shipped levels");
+    std::vector<LevelData> levels;
+    for (const auto& level : store.levelDataList) levels.push_back(*level);
+    return levels;
+}
+
+std::vector<std::string> WithoutUnbuiltKinds(std::vector<std::string> errors) {
+    std::erase_if(errors,
+                  [](const std::string& line) { return line.ends_with("is not built yet"); });
+    return errors;
+}
+
+}  // namespace lark::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/level/LevelData.h"
+
+namespace lark::test {
+
+// A recorded level; see tests/board/replays/README.md. Playing and recording need a fresh runtime.
+struct Replay {
+    // What the game made of the swaps.
+    struct Outcome {
+        std::vector<std::string> turns;  // The level's start, then one line per swap.
+        std::vector<std::string> board;
+        int moves = 0;
+        int score = 0;
+        std::map<std::string, int> goals;
+        std::string result;
+
+        void MapFields(platform::json::Fields& fields) {
+            JSON_FIELDS(fields, turns, board, moves, score, goals, result);
+        }
+    };
+
+    LevelData level;
+    std::uint32_t seed = 1;
+    std::vector<std::string> swaps;  // "3_4 3_5": the block of column 3, row 4 goes up.
+    Outcome outcome;
+
+    // `name` is that of a file in tests/board/replays, without ".json". Both throw on failure.
+    static Replay Load(const std::string& name);
+    void Save(const std::string& name) const;
+    static std::vector<std::string> Names();
+
+    Outcome Play(bool watch = true) const;
+    // Plays the level to its end with random moves, and replaces the swaps and the outcome.
+    void Record();
+
+    void MapFields(platform::json::Fields& fields) {
+        JSON_FIELDS(fields, level, seed, swaps, outcome);
+    }
+};
+
+}  // namespace lark::test
