@@ -117,8 +117,8 @@ void GameManager::Start() {
 
 bool GameManager::Parse() {
     const std::shared_ptr<LevelData> level = GlobalDataStorage::Instance()->loadLevelData;
+    if (level) level->startTimeStamp = rt::Clock::Current().realTimeSinceStartup();
     if (!levelDataParser->Parse(level)) return false;
-    level->startTimeStamp = static_cast<float>(rt::Clock::Current().realTimeSinceStartup());
 
     if (DataManager::HasUserInfo()) DataManager::StatisticInfo().LevelStart();
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_forLevelPlay(level->gid, true);
@@ -145,8 +145,8 @@ void GameManager::levelStart() {
 void GameManager::ShowLevelStartSlidePopUp() {
     auto* slide =
         PopupManager::Instance()->ShowPopup<DefaultPopup>(&PopupLibrary::LevelStartSlidePopUp);
-    if (!slide) return AllTileAndBlockAppearEffect();
-    slide->SetPopupClosedAction({this, &GameManager::AllTileAndBlockAppearEffect});
+    if (!slide) return OnCloseLevelStart();
+    slide->SetPopupClosedAction({this, &GameManager::OnCloseLevelStart});
 }
 
 void GameManager::AllTileAndBlockAppearEffect() {
@@ -198,6 +198,10 @@ void GameManager::AwaitFirstTurnComplete() {
 void GameManager::OnFirstTurnComplete(std::string_view type) {
     getController<TurnCompleteController>()->RemoveEventListener(
         type, {this, &GameManager::OnFirstTurnComplete});
+    CheckTutorial();
+}
+
+void GameManager::CheckTutorial() {
     TutorialManager_Quillon::Instance()->CheckTutorial([this] { ComboCheckOnLevelStart(); });
 }
 

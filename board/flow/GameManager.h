@@ -78,12 +78,14 @@ private:
     bool Parse();
     void levelStart();
     void ShowLevelStartSlidePopUp();
+    void OnCloseLevelStart() { AllTileAndBlockAppearEffect(); }
     void AllTileAndBlockAppearEffect();
     void CheckAdd3MoveByAD();
     void CheckEmptySlotAndDrop();
     void RunStartItems();
     void AwaitFirstTurnComplete();
     void OnFirstTurnComplete(std::string_view type);
+    void CheckTutorial();
     void ComboCheckOnLevelStart();
 
     static inline rt::Ref<GameManager> instance_;

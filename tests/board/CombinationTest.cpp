@@ -1,4 +1,5 @@
 #include "blocks/specials/BlockMix.h"
+#include "board/flow/TurnCompleteController.h"
 #include "board/pieces/BlockFactory.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/MatchingTest.h"
@@ -105,6 +106,14 @@ TEST_F(CombinationTest, ItWinsOverALineAndHitsAndHoldsBothSlots) {
     EXPECT_FALSE(Slot(0, 0).IsOpen() || Slot(1, 0).IsOpen());
     RunSeconds(0.3f);
     EXPECT_TRUE(Slot(0, 0).IsOpen() && Slot(1, 0).IsOpen());
+}
+
+TEST_F(CombinationTest, ItSpendsOneOfTheTurnsFlamingos) {
+    Build("R0_b1 R0_b2");
+    Level().currentGameModeID = GameDefine::BRING_DOWN_MODE;
+    TurnCompleteController::LEFT_FLAMINGO_COUNT = 2;
+    Swapped({1, 0}, {0, 0});
+    EXPECT_EQ(TurnCompleteController::LEFT_FLAMINGO_COUNT, 1);
 }
 
 TEST_F(CombinationTest, AUfoRunsAtTheColourOfAnOrdinaryBlock) {

@@ -1,5 +1,6 @@
 #include "tests/support/MatchingTest.h"
 
+#include "blocks/BlockFlamingo.h"
 #include "blocks/ObstacleInterfaces.h"
 #include "blocks/specials/BlockMix.h"
 #include "board/drop/BlockSpawner.h"
@@ -90,6 +91,22 @@ TEST_F(SwapTest, SwapsAskForFlamingosWhileTheTurnHasAnyButCascadesDoNot) {
     Swapped({3, 0}, {2, 0});
     EXPECT_THAT(columns, ElementsAre(::testing::Ge(3)));
     EXPECT_EQ(TurnCompleteController::LEFT_FLAMINGO_COUNT, 0);
+}
+
+TEST_F(SwapTest, AFlamingoThatASwapHasMovedIsAskedWhetherItHasArrived) {
+    struct Flamingo : BlockFlamingo {
+        bool DoDropEndPerform() override { return asked = true; }
+        bool asked = false;
+    };
+    LevelData level = LevelFromPicture("b1 b1 b1\n . b2 b3");
+    level.game_mode = GameDefine::BRING_DOWN_MODE;
+    level.goal_data = "brf_1";
+    level.bringdown_max_count = 1;
+    Build(level);
+    spy::Replace<Flamingo>("brf");
+    Slot(0, 0).AddBlock(BlockFactory::Instance()->GetBlock("brf"));
+    Swapped({0, 1}, {0, 0});
+    EXPECT_TRUE(dynamic_cast<Flamingo&>(BlockAt(0, 0)).asked);
 }
 
 class CascadeTest : public MatchingTest {};
