@@ -30,7 +30,8 @@ protected:
 
         std::string slots;
         for (const TileSlot* slot : match.matchingSlots) {
-            slots += (slots.empty() ? "" : " ") + Name(slot);
+            if (!slots.empty()) slots += ' ';
+            slots += Name(slot);
         }
         EXPECT_EQ(match.match_type, expected.type);
         EXPECT_EQ(slots, expected.slots);
