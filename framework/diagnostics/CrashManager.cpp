@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/core/DeviceId.h"
 #include "framework/diagnostics/Filelogger.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupLibrary.h"
@@ -24,15 +25,14 @@ std::terminate_handler previousTerminateHandler = nullptr;
 }
 
 std::string DeviceBlock() {
-    const platform::Device& device = platform::Device::Current();
-    const platform::DeviceDescription about = device.Describe();
+    const platform::DeviceDescription about = platform::Device::Current().Describe();
     const rt::Screen& screen = rt::Screen::Current();
     return rt::Format(
         "{0} {1} {2} {3}\n{4}, {5}, {6}, {7}x {8}\n{9}x{10} {11}dpi FullScreen {12}, {13}, {14} "
         "vmem: {15} Fill: {16} Max Texture: {17}\n\n Scene {18}, Larkspire Version {19}\n\n",
-        about.model, about.name, about.type, device.UniqueId(), about.operatingSystem,
-        about.language, about.memoryMegabytes, about.processorCount, about.processorType,
-        screen.width(), screen.height(), about.dotsPerInch, about.fullScreen, about.graphicsName,
+        about.model, about.name, about.type, DeviceId(), about.operatingSystem, about.language,
+        about.memoryMegabytes, about.processorCount, about.processorType, screen.width(),
+        screen.height(), about.dotsPerInch, about.fullScreen, about.graphicsName,
         about.graphicsVendor, about.graphicsMemoryMegabytes, "", about.maxTextureSize,
         rt::Scenes::Current().activeName(), LARKSPIRE_VERSION);
 }

@@ -2,8 +2,8 @@
 
 #include "data/DataManager.h"
 #include "data/DefineValues.h"
+#include "framework/core/DeviceId.h"
 #include "net/NetworkDefines.h"
-#include "platform/device/Device.h"
 
 namespace lark {
 
@@ -12,7 +12,7 @@ NetMessage::NetMessage(Enum_NetMessageType type, std::string suffixUri)
       version(DefineValues::Version),
       uri(std::move(suffixUri)),
       vl_uid(DataManager::GetVLUID()),
-      device_id(platform::Device::Current().UniqueId()),
+      device_id(DeviceId()),
       device(DefineValues::DeviceType) {}
 
 NetEvent::NetEvent(const RecordClass& recordClass, bool mustSend, Enum_NetMessageType type,

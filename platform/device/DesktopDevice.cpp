@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/md5/Md5.h"
-
 namespace platform {
 namespace {
 
@@ -53,16 +51,6 @@ DeviceDescription DesktopDevice::Describe() const {
     description.processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
     description.processorType = system.machine;
     return description;
-}
-
-std::string DesktopDevice::UniqueId() const {
-    // The id goes to the server, so it is a digest of our own and not the machine's id itself.
-    static const std::string id = [] {
-        Md5 hasher;
-        hasher.Update("larkspire:" + FirstLine("/etc/machine-id", SystemNames().nodename));
-        return hasher.Finish();
-    }();
-    return id;
 }
 
 bool DesktopDevice::IsNetworkReachable() const {

@@ -11,7 +11,7 @@ namespace platform {
 class DesktopDevice final : public Device {
 public:
     DeviceDescription Describe() const override;
-    std::string UniqueId() const override;
+    std::string UniqueId() const override { return {}; }
     bool IsNetworkReachable() const override;
 
 private:

@@ -35,7 +35,7 @@ public:
     static Device* Install(Device* device);
 
     virtual DeviceDescription Describe() const = 0;
-    // The same in every run on this device.
+    // The same in every run on this device. Empty where the platform hands out none.
     virtual std::string UniqueId() const = 0;
     // Whether there is a network at all; it says nothing about any server. Cheap to ask.
     virtual bool IsNetworkReachable() const = 0;

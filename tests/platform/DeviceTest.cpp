@@ -6,12 +6,10 @@
 namespace platform {
 namespace {
 
-TEST(Device, TheDesktopDescribesItselfAndHasALastingId) {
+TEST(Device, TheDesktopDescribesItself) {
     const DeviceDescription description = DesktopDevice().Describe();
     EXPECT_GT(description.memoryMegabytes, 0);
     EXPECT_GT(description.processorCount, 0);
-    EXPECT_THAT(DesktopDevice().UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(DesktopDevice().UniqueId(), Device::Current().UniqueId());
 }
 
 TEST(Device, AnInstalledDeviceStandsInUntilItIsTakenOut) {
