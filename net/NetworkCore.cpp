@@ -18,23 +18,32 @@ bool HasServer() {
     return !NetworkDefines::NET_SERVER_ADDR.empty();
 }
 
-// Nobody waits for a ping: it does not count as in flight, and its outcome goes nowhere.
+// Nobody waits for a ping: it does not count as in flight, and its outcome goes nowhere. The flush
+// does wait for a parked request, whatever type its file gave it.
 bool IsPing(const NetEvent& ev) {
-    return ev.messageType == Enum_NetMessageType::ping;
+    return ev.messageType == Enum_NetMessageType::ping && !ev.isFromFailedCache;
+}
+
+bool StatesResult(std::string_view body) {
+    struct Verdict {
+        std::optional<bool> result;
+        void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, result); }
+    };
+    const auto verdict = platform::json::Read<Verdict>(body);
+    return verdict && verdict->result.has_value();
 }
 
 std::optional<NetErrorMessage> ReadError(const platform::HttpOutcome& outcome, const NetEvent& ev) {
-    struct AnyObject {
-        void MapFields(platform::json::Fields&) {}
-    };
-
     if (outcome.response && outcome.response->body.empty()) return std::nullopt;
-    if (!outcome.response || !platform::json::Read<AnyObject>(outcome.response->body)) {
-        return NetErrorMessage{.result = true, .error = Enum_NetErrorCode::JsonParseFailed};
-    }
+    const std::string_view body = outcome.response ? outcome.response->body : std::string_view();
+
     NetErrorMessage error;
     // A member of the wrong type leaves the rest at their defaults.
-    std::ignore = platform::json::ReadInto(outcome.response->body, error);
+    std::ignore = platform::json::ReadInto(body, error);
+    // Gateways answer in JSON too, and their outage must not pass for the game server's rejection.
+    if (error.error == Enum_NetErrorCode::Ok && !StatesResult(body)) {
+        return NetErrorMessage{.result = true, .error = Enum_NetErrorCode::JsonParseFailed};
+    }
     error.error_name = SafeText(std::move(error.error_name), ev);
     return error;
 }
@@ -145,7 +154,7 @@ void NetworkCore::OnFailedSendMessage(HttpState state, const NetEventPtr& ev) {
             DoFitalErrorAction(*error);
             return;
         }
-        if (isFatal || !error->result) Discard(*ev);
+        if ((isFatal || !error->result) && !HoldForNextAccount(*ev)) Discard(*ev);
     }
     RetryOrGiveUp(state, ev);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +117,9 @@ private:
     bool CheckErrorCode(Enum_NetErrorCode code);
     void DoFitalErrorAction(const NetErrorMessage& error) const;
     void RestartGame();
+    // An unauthorised reply refuses the account, not a purchase made under it: a parked purchase
+    // check then stays, for the account that the restart brings. False for anything else.
+    bool HoldForNextAccount(NetEvent& ev);
     void Discard(const NetEvent& ev);
     void RetryOrGiveUp(platform::HttpState state, const NetEventPtr& ev);
     bool IsNeedToRetry(platform::HttpState state, NetEvent& ev) const;
@@ -136,6 +139,7 @@ private:
 
     RequestMap mustSendMsgQ_;  // Parked.
     RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.
+    std::set<int> heldPurchases_;
     int lastSavedOnItsWay_ = 0;
     bool isSyncingOfflineData_ = false;
     bool isAccountMissing_ = false;

@@ -71,6 +71,19 @@ void NetworkCore::RemoveFromTheMustSendMsgQ(int messageIdx) {
     }
 }
 
+bool NetworkCore::HoldForNextAccount(NetEvent& ev) {
+    if (!ev.isFromFailedCache || !ev.As<Net_Purchase_HardCurrency>() ||
+        ev.errorMessage->error != Enum_NetErrorCode::UnauthorizedError) {
+        return false;
+    }
+    // Only once, or a purchase that the server will never take would undo every login.
+    if (!heldPurchases_.insert(ev.messageIdx).second) return false;
+    ev.vl_uid.clear();
+    CheckAccountMissing();
+    unsentChanged.Invoke();
+    return true;
+}
+
 void NetworkCore::Discard(const NetEvent& ev) {
     const NetErrorMessage& error = *ev.errorMessage;
     myLog_.LogError("메시지 버림: {0} {1}", error.error, error.error_name);

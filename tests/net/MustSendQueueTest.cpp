@@ -18,6 +18,7 @@ constexpr const char* kRequestFile = "MustSendMessages.dat";
 constexpr const char* kTypeFile = "MustSendMessagesType.dat";
 constexpr const char* kNewAccount = R"({"result":true,"data":{"is_new":true,"vl_uid":"new-77"}})";
 constexpr const char* kKnownDevice = R"({"result":true,"data":{"is_new":false}})";
+constexpr const char* kLoggedIn = R"({"result":true,"data":{"myInfo":{"vl_uid":"old-5"}}})";
 
 std::string ListOf(std::vector<std::string> items) {
     return platform::json::Write(TestJSon{std::move(items)});
@@ -55,16 +56,15 @@ protected:
     }
 };
 
-class MustSendRoundTripTest : public MustSendQueueTest,
-                              public ::testing::WithParamInterface<Scheme> {
+class MustSendFlushTest : public MustSendQueueTest, public ::testing::WithParamInterface<Scheme> {
 protected:
-    MustSendRoundTripTest() : MustSendQueueTest(GetParam()) {}
+    MustSendFlushTest() : MustSendQueueTest(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, MustSendRoundTripTest, ::testing::Values(Scheme::Http, Scheme::Https),
+INSTANTIATE_TEST_SUITE_P(, MustSendFlushTest, ::testing::Values(Scheme::Http, Scheme::Https),
                          [](const auto& info) { return info.index == 0 ? "Http" : "Https"; });
 
-TEST_P(MustSendRoundTripTest, AJewelUseWithoutAServerSurvivesAKillAndArrivesExactlyOnce) {
+TEST_P(MustSendFlushTest, AJewelUseWithoutAServerSurvivesAKillAndArrivesExactlyOnce) {
     NetworkDefines::NET_SERVER_ADDR.clear();
     DataManager::MyInfo().cash = 20;
     Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 5, {});
@@ -83,7 +83,7 @@ TEST_P(MustSendRoundTripTest, AJewelUseWithoutAServerSurvivesAKillAndArrivesExac
     EXPECT_EQ(ReadSaved(kRequestFile), R"({"eventList":[]})");
 }
 
-TEST_F(MustSendQueueTest, FlushesLowestNumberFirstAndOneAtATime) {
+TEST_P(MustSendFlushTest, FlushesLowestNumberFirstAndOneAtATime) {
     Park(15236);
     Park(15240);
     Park(15238);
@@ -107,7 +107,7 @@ TEST_F(MustSendQueueTest, FlushesLowestNumberFirstAndOneAtATime) {
     EXPECT_EQ(TakeErrorsWith("mustSendMsgQ does not contains 1"), 1);
 }
 
-TEST_F(MustSendQueueTest, RejectedRequestsAreDroppedAndThreeFailuresInARowEndTheFlush) {
+TEST_P(MustSendFlushTest, RejectedRequestsAreDroppedAndThreeFailuresInARowEndTheFlush) {
     for (const int number : {15301, 15302, 15303}) Park(number);
     server.Script({{400, R"({"result":false,"error":2})"},
                    {500, R"({"result":true,"error":444})"},
@@ -119,6 +119,47 @@ TEST_F(MustSendQueueTest, RejectedRequestsAreDroppedAndThreeFailuresInARowEndThe
     EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
     EXPECT_FALSE(Logged("Fatal error"));
     EXPECT_EQ(TakeErrorsWith("메시지 버림"), 2);
+}
+
+TEST_F(MustSendQueueTest, AGatewaysJsonIsNoRejection) {
+    Park<Net_Purchase_HardCurrency>(15301);
+    server.Script({{503, R"({"message":"Service Unavailable"})"},
+                   {502, R"({"error":{"code":502}})"},
+                   {401, "{}"}});
+    Flush();
+    EXPECT_EQ(TakeErrorsWith("메시지 버림"), 0);
+    Relaunch();
+    Settle();
+
+    EXPECT_EQ(Received(), std::vector<std::string>(4, "//shop/buy/cash 15301"));
+}
+
+TEST_F(MustSendQueueTest, AnUnauthorisedPurchaseCheckGetsOneMoreTryUnderTheNextAccount) {
+    const LoopbackServer::Reply unauthorised{401, R"({"result":false,"error":401})"};
+    Park(15301);
+    Park<Net_Purchase_HardCurrency>(15302);
+    server.Script({unauthorised, unauthorised});
+    Flush();
+    EXPECT_EQ(ReadSaved(kTypeFile), ListOf({"Net_Purchase_HardCurrency"}));
+
+    server.Script({{200, kLoggedIn}, {200, kKnownDevice}, unauthorised});
+    Send::Net_Login({}, "", "");
+    Settle();
+    TakeErrors();
+
+    ASSERT_THAT(Received(),
+                ElementsAre("//cash/use 15301", "//shop/buy/cash 15302", "//auth/login 1",
+                            "//auth/device 0", "//shop/buy/cash 15302"));
+    EXPECT_THAT(server.requests()[4].body, HasSubstr(R"("vl_uid":"old-5")"));
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 0);
+}
+
+TEST_F(MustSendQueueTest, AStoredRequestThatClaimsToBeAPingDoesNotHangTheFlush) {
+    WriteSaved(kRequestFile, ListOf({R"({"messageIdx":15301,"messageType":99,"vl_uid":"u"})"}));
+    WriteSaved(kTypeFile, ListOf({"Net_UseJewel"}));
+    Relaunch();
+    Settle();
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 0);
 }
 
 TEST_F(MustSendQueueTest, GoingOfflineEndsTheFlush) {
@@ -285,8 +326,7 @@ TEST_P(DeviceAuthenticationTest, AKnownDeviceDropsAllButThePurchaseChecksWhichWa
     EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
     EXPECT_EQ(Core().MustSendMessageIdx(), 15237);
 
-    server.Script(
-        {{200, R"({"result":true,"data":{"myInfo":{"vl_uid":"old-5"}}})"}, {200, kKnownDevice}});
+    server.Script({{200, kLoggedIn}, {200, kKnownDevice}});
     Send::Net_Login({}, "", "");
     Settle();
     TakeErrors();

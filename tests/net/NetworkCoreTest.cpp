@@ -151,7 +151,9 @@ TEST_P(NetworkCoreTest, AFailedReplyIsNotRetriedAndOnlyARejectionIsDiscarded) {
         {{502, "<html>"}, "Error : Bad Gateway, <html>", 0},
         {{500, R"({"result":true,"error":1})"}, "Error : Internal Server Error, {", 0},
         {{400, R"({"result":false,"error":2})"}, "Error : Bad Request, {", 1},
-        {{404, R"({"error":"no player-0001"})"}, R"({"error":"no ***********"})", 1},
+        {{404, R"({"error":"no player-0001"})"}, R"({"error":"no ***********"})", 0},
+        {{400, R"({"error":2})"}, "Error : Bad Request, {", 1},
+        {{400, R"({"result":false,"error":"?"})"}, "Error : Bad Request, {", 1},
     };
     int sent = 0;
     for (const Case& c : cases) {
