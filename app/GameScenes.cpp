@@ -6,6 +6,7 @@
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "lobby/LobbyScene.h"
+#include "runtime/core/Scenes.h"
 
 namespace lark {
 namespace {
@@ -20,11 +21,27 @@ rt::Routine CoLoadDataAndPlay(std::optional<int> level) {
     }
 }
 
+rt::Routine CoReloadDataAndEnterLobby() {
+    DataManager::Instance()->InitAllData();
+    co_await rt::WaitUntil(
+        [] { return DataManager::Instance()->IsReady() && !SceneController::IsSwitching(); });
+    SceneController::SwitchScene(EnumSceneNames::Lobby);
+}
+
+// Where a server error starts the game over. Not into a level, whose first request may bring the
+// same error again.
+void BuildStartOverScene() {
+    rt::StartRoutine(&EnsureKeepAliveRoot(), CoReloadDataAndEnterLobby());
+}
+
 }  // namespace
 
 void StartGame(std::optional<int> level) {
     RegisterLevelScene();
     RegisterLobbyScene();
+    for (const EnumSceneNames scene : {EnumSceneNames::_0_Init, EnumSceneNames::_1_Login}) {
+        rt::Scenes::Current().Register(NameOf(scene), BuildStartOverScene);
+    }
     BackButtonHandler::Instance()->StartBackButtonEvent();
     rt::StartRoutine(&EnsureKeepAliveRoot(), CoLoadDataAndPlay(level));
 }
