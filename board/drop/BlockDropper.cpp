@@ -195,6 +195,9 @@ bool BlockDropper::CanDropping() {
     if (!_connectedBlock->IsDropEnableBlock()) return false;
     if (_connectedBlock->getConnectedSlot() && _destTileSlot) return true;
     currentDropState = State::IDLE;
+    // A block that was paused at rest may have lost its support meanwhile. If it waited for the
+    // next step to notice, the board would count as settled in this one.
+    CheckDrop();
     return false;
 }
 
@@ -277,8 +280,8 @@ void BlockDropper::DoDropEndPerform() {
         DropEndPerformComplete();
         return;
     }
-    if (currentDropState == State::IDLE)
-        return;  // The landing made a match, and the block is gone.
+    // The landing may have made a match that took the block.
+    if (currentDropState == State::IDLE) return;
 
     const IngameConfig& config = *IngameConfig::Instance();
     MoveTo(Position() - rt::Vec2{0, velocity * rt::Clock::Current().fixedDeltaTime});

@@ -237,6 +237,14 @@ TEST_F(BlockDropperTest, ABoomerangsTargetHangsUntilReleasedAndThenFallsFromRest
     Settle();
 }
 
+TEST_F(BlockDropperTest, ABlockPausedAtRestFallsIntoTheGapThatOpenedMeanwhile) {
+    Build("b2 \n b1 \n ot");
+    BlockAt(0, 1).DropPause(0.3f);
+    Slot(0, 0).DestroyBlock();
+    Settle();
+    EXPECT_BOARD("b2 \n b1");
+}
+
 TEST_F(BlockDropperTest, ATimedPauseIsOnlyEverExtendedAndCannotBeCutShort) {
     Block& block = DropFrom(4);
     Step(5);
