@@ -12,8 +12,7 @@ namespace lark::test {
 //
 //   - slots and blocks, and blocks and covers, name each other, and holes hold no block;
 //   - a block that is out of the pool is in a slot, on a block, flying to its goal or firing,
-//   unless
-//     a lock says that an effect is under way;
+//     unless a lock says that an effect is under way;
 //   - no block shows that the factory has taken back.
 std::vector<std::string> BoardFaults();
 

@@ -7,10 +7,14 @@
 
 // Boards as text, top row first, one word per slot:
 //
-//     v      v    -         A line of "v" and "-" puts spawners over the row below it.
-//     b1     .    #         "." is an empty slot, "#" a hole, "|" a pipe and "x" an empty locked
-//     slot. R0_b3  ?    ot2       "?" is a random colour; anything else is a block code. b2+oro4
-//     .@tw  b1~th2     After it may come "+" block cover, "@" floor tile and "~" tile cover.
+//     v        v     -
+//     b1       .     #
+//     R0_b3    ?     ot2
+//     b2+oro4  .@tw  b1~th2
+//
+// A line of "v" and "-" puts spawners over the row below it. "." is an empty slot, "#" a hole, "|"
+// a pipe, "x" an empty locked slot and "?" a random colour; anything else is a block code. After it
+// may come "+" block cover, "@" floor tile and "~" tile cover.
 //
 // A picture smaller than the board stands in its bottom left corner. The slots above it are empty,
 // and the columns right of it are holes.
