@@ -7,7 +7,6 @@
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
-#include "board/pieces/Block.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
 #include "framework/events/SignalManager.h"
@@ -90,9 +89,9 @@ bool BlockSpawner::CheckSpawnEnable() const {
     if (_currentState == BLOCK_SPAWNER_STATE::LOCK || GameManager::ME()->IsLevelFinish)
         return false;
     if (_exceptionCount > kMaxFailuresInARow) return false;
-    return !_droppingBlock || _droppingBlock->IsReturnedPool ||
-           rt::Distance(_droppingBlock->gameObject().position(), gameObject().position()) >
-               kEntryClearance;
+    const Block* last = _droppingBlock.get();
+    return !last ||
+           rt::Distance(last->gameObject().position(), gameObject().position()) > kEntryClearance;
 }
 
 bool BlockSpawner::IsDropEnableTile(const TileSlot* slot) {
@@ -130,7 +129,7 @@ void BlockSpawner::OnSpawnFailed() {
 }
 
 void BlockSpawner::Drop(Block& block) {
-    const Block* previous = std::exchange(_droppingBlock, &block);
+    const Block* previous = std::exchange(_droppingBlock, BlockRef(block)).get();
     TileSlot& target = FindTargetTile();
     if (block.dropper) {
         block.dropper->SetDrop(target, BLOCK_DROP_DIRECTION::UNDER,
@@ -179,11 +178,10 @@ void BlockSpawner::SetDropRate() {
 }
 
 void BlockSpawner::ReplaceSpawnBlock(Block& block) const {
-    if (!_droppingBlock) return;
-    const rt::GameObject& last = _droppingBlock->gameObject();
-    if (last.position().y < gameObject().position().y) return;
+    const Block* last = _droppingBlock.get();
+    if (!last || last->gameObject().position().y < gameObject().position().y) return;
     block.gameObject().localPosition =
-        last.localPosition + rt::Vec3{0, GameDefine::TILE_ROW_INTERVAL, 0};
+        last->gameObject().localPosition + rt::Vec3{0, GameDefine::TILE_ROW_INTERVAL, 0};
 }
 
 std::string BlockSpawner::GetRandomBlockCode() {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "board/model/BlockCodeAndCount.h"
+#include "board/pieces/BlockRef.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Static.h"
 
 namespace lark {
 
-class Block;
 class TileSlot;
 
 enum class BLOCK_SPAWNER_STATE { IDLE, LOCK };
@@ -71,7 +71,7 @@ private:
     static inline BLOCK_SPAWNER_STATE& _currentState =
         rt::Static<BLOCK_SPAWNER_STATE>(BLOCK_SPAWNER_STATE::IDLE);
 
-    Block* _droppingBlock = nullptr;
+    BlockRef _droppingBlock;
     std::deque<std::string> _defaultDropBlocks;
     bool _isOnTimeCreateFlamingo = false;
     int _exceptionCount = 0;

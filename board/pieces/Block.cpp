@@ -67,6 +67,7 @@ void Block::OnReturnToPool() {
     currentState = BLOCK_STATE::IDLE;
     ChangeLayer("Block", 0);
     IsReturnedPool = true;
+    ++timesReturned_;
     gameObject().localScale = rt::Vec3::All(1);
     LeaveSlot();
     if (dropper) dropper->OnReturnToPool();

@@ -23,7 +23,7 @@ class TileSlot;
 
 // Every piece that stands in a slot, and every cover that lies on one. Blocks come from the
 // BlockFactory and go back to it; the object lives on in the pool until the level scene ends, so a
-// pointer kept across frames stays good but may by then mean another piece.
+// pointer kept across frames stays good but may by then mean another piece: keep a BlockRef.
 //
 // An attacker is null when an item or a tile caused the hit.
 class Block : public EventDispatcher {
@@ -62,6 +62,7 @@ public:
     virtual void SetData(const BlockSpec& kind);
     virtual void ShowFromPool();
     virtual void OnReturnToPool();
+    unsigned timesReturned() const { return timesReturned_; }
 
     // The slot. Only its own linking operations call ConnectSlot and DisConnectSlot.
 
@@ -166,6 +167,8 @@ protected:
 
 private:
     const rt::SpriteRenderer& RequireIcon() const;
+
+    unsigned timesReturned_ = 0;
 };
 
 }  // namespace lark

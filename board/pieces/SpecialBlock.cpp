@@ -8,6 +8,7 @@
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockCover.h"
 #include "board/pieces/BlockFactory.h"
+#include "board/pieces/BlockRef.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Format.h"
 #include "runtime/core/Static.h"
@@ -67,11 +68,10 @@ void SpecialBlock::PlayPlaceEffect() {
     Effector& player = PlaceEffector("FX_Blcok_Special", slot->gameObject());
     // The turn must not end before the check below, which may start a cascade.
     DropController::Instance()->AddDropLockObject(&player);
-    player.AddOnCompleteListener([this, placedAs = uniqueID, slot, &player] {
-        // It may have been fired meanwhile, and even have left the pool again as another block.
-        if (!IsReturnedPool && uniqueID == placedAs) {
-            gameObject().SetActive(true);
-            ShowIcon();
+    player.AddOnCompleteListener([placed = BlockRef(*this), slot, &player] {
+        if (Block* block = placed.get()) {  // Unless it has been fired meanwhile.
+            block->gameObject().SetActive(true);
+            block->ShowIcon();
         }
         player.RemoveListener();
         EffectFactory::Instance()->ReturnEffect(&player.gameObject());

@@ -74,6 +74,23 @@ TEST_F(BlockSpawnerTest, TheNextBlockWaitsForTheEntryToClearAndFollowsAtTheSameS
     EXPECT_TRUE(Slot(0, 2).IsEmpty());
 }
 
+TEST_F(BlockSpawnerTest, ItsLastBlockMeansNothingToItOnceThePoolHasReusedIt) {
+    Build("v - \n . .");
+    Settle();
+    const Block* last = &BlockAt(0, 0);
+    Slot(0, 0).DestroyBlock();
+
+    // Now it passes the entry at speed, as a piece on its way to the goal panel may.
+    Block& reused = BlockFactory::Instance()->GetBlock("b1");
+    ASSERT_EQ(&reused, last);
+    Slot(1, 0).AddBlock(reused);
+    reused.gameObject().localPosition = {0, 1, 0};
+    reused.dropper->velocity = 10;
+
+    Slot(0, 0).blockSpawner->SpawnUpdate();
+    EXPECT_EQ(BlockAt(0, 0).velocity(), 0);
+}
+
 TEST_F(BlockSpawnerTest, ABlockThatCannotFallIsPutInItsSlotAndDoesNotJamTheEntry) {
     Build(Level("v \n . \n .", "b1_1", "ot2"));
     Settle();
