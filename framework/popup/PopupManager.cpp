@@ -110,10 +110,15 @@ void PopupManager::MakeCurrent(PopupBase& popup, const PopupAction& runBeforePla
 
     if (coveredPlaysOut) {
         waitsForCoveredPopup_ = true;
-        coveredPlaysOut->OnComplete([this] { PlayCurrentIn(); });
+        coveredPlaysOut->OnComplete([this] { EndWaitForCoveredPopup(); });
     } else {
         PlayCurrentIn();
     }
+}
+
+void PopupManager::EndWaitForCoveredPopup() {
+    // Another popup may have become current and played in since.
+    if (waitsForCoveredPopup_) PlayCurrentIn();
 }
 
 void PopupManager::PlayCurrentIn() {
@@ -162,8 +167,7 @@ void PopupManager::ClearStackWithoutAnimation() {
     for (; !stack_.empty(); stack_.pop_back()) Discard(stack_.back());
     closing_.clear();
     HideBackground();
-    // The covered popup is gone, and with it the end of its slide.
-    if (waitsForCoveredPopup_) PlayCurrentIn();
+    EndWaitForCoveredPopup();  // It is gone, and with it the end of its slide.
 }
 
 }  // namespace lark

@@ -64,6 +64,7 @@ public:
 private:
     PopupBase* Create(const PopupTemplate& name, bool readFromPool);
     void MakeCurrent(PopupBase& popup, const PopupAction& runBeforePlayIn);
+    void EndWaitForCoveredPopup();
     void PlayCurrentIn();
     void FinishClosing(PopupBase& popup);
     void ShowNextOnStack();

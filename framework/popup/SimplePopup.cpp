@@ -2,18 +2,25 @@
 
 #include "runtime/render/Screen.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
 
 namespace lark {
+namespace {
 
-SimplePopup::SimplePopup() {
-    outPos.x = 2 * rt::Screen::Current().size().x;
-    startPos.x = -outPos.x;
+// In the units the element is placed in, which are its canvas's and not pixels.
+float ScreenWidthFor(const rt::GameObject& element) {
+    const auto* canvas = element.GetInParents<rt::Canvas>();
+    return rt::Screen::Current().size().x / (canvas ? canvas->scaleFactor() : 1);
 }
+
+}  // namespace
 
 void SimplePopup::PopupCreated() {
     PopupBase::PopupCreated();
     FrameCreated = rt::Clock::Current().frameCount();
     DisableColliders();
+    outPos.x = 2 * ScreenWidthFor(gameObject());
+    startPos.x = -outPos.x;
     gameObject().localPosition = startPos;
 }
 

@@ -16,6 +16,7 @@ public:
     static constexpr float EffectDuration = 0.6f;
 
     std::vector<rt::Ref<rt::Button>> buttons;
+    // Two screen widths to the left and to the right; set by PopupCreated.
     rt::Vec3 startPos;
     rt::Vec3 outPos;
 
@@ -28,8 +29,6 @@ public:
     void DisableColliders() { SetButtonsEnabled(false); }
 
 protected:
-    SimplePopup();
-
     void Awake() override { myLog = TLog(rt::TypeName(typeid(*this))); }
     // Called for full-screen popups only.
     virtual void PlayedIn() {}

@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr float kOffScreen = 2 * rt::Screen::kDefaultWidth;
+constexpr float kOffScreen = 2 * 1080;  // Canvas units.
 
 float X(const SimplePopup* popup) {
     return popup->gameObject().localPosition.x;
@@ -124,6 +124,22 @@ TEST_F(PopupManagerTest, ACoverMayBeClosedBeforeItHasPlayedIn) {
     RunSeconds(2 * kSlide);
     EXPECT_FALSE(cover);
     EXPECT_TRUE(IsReady(covered));
+}
+
+TEST_F(PopupManagerTest, APopupThatComesBackDuringItsSlideOutPlaysInOnlyOnce) {
+    const auto covered = ShowAndWait();
+    Show("Full")->Close();
+    RunFrames(1);
+    RunSeconds(kSlide);
+    EXPECT_TRUE(IsReady(covered));
+}
+
+TEST_F(PopupManagerTest, AWaitingPopupIsOffAScreenOfAnyShape) {
+    Show();
+    for (const auto& [width, height] : {std::pair{200, 900}, {900, 200}, {2160, 3840}}) {
+        rt::Screen::Current().Resize(width, height);
+        EXPECT_NEAR(rt::UiScreenPosition(Queue()->gameObject()).x, -1.5f * width, 0.1f);
+    }
 }
 
 TEST_F(PopupManagerTest, APopupShownWhileAnotherPlaysOutKeepsTheBackground) {
