@@ -8,6 +8,7 @@
 #include "data/Saturate.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "runtime/ui/Build.h"
 
 namespace lark {
@@ -43,6 +44,7 @@ std::string ResultLine(const LevelData* played) {
 void BuildLobbyScene() {
     namespace ui = rt::ui;
     CreatePopupLibrary();
+    BackButtonHandler::Instance()->StartBackButtonEvent();  // A level may have left it blocked.
     const LevelData* played = GlobalDataStorage::Instance()->loadLevelData.get();
 
     rt::GameObject& root = ui::AddCanvas("Lobby").gameObject();

@@ -21,6 +21,7 @@
 #include "framework/popup/DefaultPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/StartItemController.h"
 #include "level_ui/UIIngameMain.h"
 #include "level_ui/tutorial/TutorialManager_Quillon.h"
@@ -110,6 +111,10 @@ void GameManager::ExecuteController(LOGIC_SEQUENCE seq, const ObserverData& flow
 }
 
 void GameManager::Start() {
+    UILoadingBlocker::AfterGameEnterEffect({this, &GameManager::StartOrLeave});
+}
+
+void GameManager::StartOrLeave() {
     bool started = false;
     rt::Guarded([&] { started = Parse(); });
     if (!started) LevelFinish(GAME_FINISH_TYPE::DEFAULT);

@@ -75,6 +75,7 @@ private:
     IController& ControllerOfType(const std::type_info& type) const;
 
     // The start of a level, in the order it happens.
+    void StartOrLeave();
     bool Parse();
     void levelStart();
     void ShowLevelStartSlidePopUp();

@@ -81,6 +81,14 @@ void UILoadingBlocker::LetsLevelStart(rt::Delegate<> effectCompleteCallback) {
     if (IsGameStartEffectEnd) CompleteStartEffect();
 }
 
+void UILoadingBlocker::AfterGameEnterEffect(const rt::Delegate<>& start) {
+    if (HasInstance() && Instance()->goFX_Intro->activeSelf()) {
+        Instance()->LetsLevelStart(start);
+    } else {
+        start();
+    }
+}
+
 void UILoadingBlocker::CompleteStartEffect() {
     if (!std::exchange(levelIsWaiting_, false)) return;
     goFX_Intro->SetActive(false);

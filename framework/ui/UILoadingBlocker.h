@@ -29,7 +29,8 @@ public:
     void ShowGameEnterEffect();
     void OnAnimationFinished();
     void LetsLevelStart(rt::Delegate<> effectCompleteCallback);
-    bool IsShowingGameEnterEffect() const { return goFX_Intro->activeSelf(); }
+    // For the level, which most roads reach without an intro: `start` then runs at once.
+    static void AfterGameEnterEffect(const rt::Delegate<>& start);
 
 private:
     void Awake() override;

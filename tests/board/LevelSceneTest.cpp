@@ -16,6 +16,8 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/KeepAlive.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/BackButtonHandler.h"
+#include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/popups/IngamePopups.h"
 #include "lobby/LobbyScene.h"
 #include "runtime/audio/Audio.h"
@@ -283,6 +285,25 @@ TEST_F(LevelSceneTest, ALevelThatCannotBeBuiltLeavesNoBoardAndReturnsToTheLobby)
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("T_b1")));
     EXPECT_TRUE(BlockFactory::Instance()->activatedBlocks().empty());
     EXPECT_TRUE(Reaches("Lobby"));
+}
+
+TEST_F(LevelSceneTest, ALevelEnteredBehindTheIntroWaitsForItAndTakesTheBlockerDown) {
+    UILoadingBlocker& blocker = *UILoadingBlocker::Instance();
+    blocker.ShowGameEnterEffect();
+    SwitchTo(LevelFromPicture(kTwoMoves));
+    ASSERT_TRUE(RunUntil([] { return Popup() != nullptr; }));
+    EXPECT_TRUE(blocker.IsGameStartEffectEnd);
+    EXPECT_FALSE(blocker.goFX_LoadingText->activeInHierarchy());
+    EXPECT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+}
+
+TEST_F(LevelSceneTest, TheLobbyGetsTheBackKeyBackFromTheLevel) {
+    SwitchTo(LevelFromPicture(kTwoMoves));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    BackButtonHandler::Instance()->BlockBackButton(true);
+    Manager().LevelFinish(GAME_FINISH_TYPE::QUIT);
+    ASSERT_TRUE(Reaches("Lobby"));
+    EXPECT_FALSE(BackButtonHandler::Instance()->IsBackButtonBlocking());
 }
 
 TEST_F(LevelSceneTest, FinishingReturnsEveryBlockEvenInTheMiddleOfAMerge) {

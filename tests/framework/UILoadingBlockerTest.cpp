@@ -48,6 +48,14 @@ TEST_F(UILoadingBlockerTest, TheIntroEndsWhenBothItAndTheLevelAreReadyInEitherOr
     EXPECT_FALSE(IsBlocking());
 }
 
+TEST_F(UILoadingBlockerTest, ALevelDoesNotWaitForAnIntroThatIsNotShown) {
+    bool started = false;
+    blocker.ShowLoadingBlocker(false);
+    UILoadingBlocker::AfterGameEnterEffect({this, [&] { started = true; }});
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(IsBlocking());
+}
+
 TEST_F(UILoadingBlockerTest, ALevelThatIsGoneAgainDoesNotLeaveTheScreenBlocked) {
     rt::GameObject& level = rt::GameObject::Create("Level");
     blocker.ShowGameEnterEffect();
