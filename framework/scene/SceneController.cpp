@@ -80,18 +80,18 @@ SceneController::SceneState SceneController::Step() {
             return Preload;
         case Preload:
             sceneLoadTask_ =
-                rt::Scenes::Current().LoadAsync(NameOf(nextSceneName_), sceneActivation_);
+                rt::Scenes::Current().LoadAsync(NameOf(currentSceneName_), sceneActivation_);
             return Load;
         case Load:
             rt::Guarded([this] { onFinishToLoad_(sceneLoadTask_->progress); });
             return sceneLoadTask_->done ? Unload : Load;
         case Unload:
-            // The old scene's objects have freed what they held; the new one gets a frame to
-            // settle.
+            // The old scene has freed what it held; the new one gets a frame to settle.
             isUnloading_ = !isUnloading_;
             return isUnloading_ ? Unload : Postload;
         case Postload:
-            currentSceneName_ = nextSceneName_;
+            // The current name stays that of the scene loaded: a request that got in during the
+            // very first switch, which runs with the flag clear, is carried out next.
             return Ready;
         case Ready:
         case Count:

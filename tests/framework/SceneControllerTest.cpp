@@ -71,6 +71,16 @@ TEST_F(SceneControllerTest, ARequestInTheFrameOfWakingIsCarriedOut) {
     EXPECT_THAT(loaded, ElementsAre("Lobby"));
 }
 
+TEST_F(SceneControllerTest, ARequestAcceptedDuringTheFirstSwitchIsNotLost) {
+    EnsureKeepAliveRoot().DestroyNow();
+    EnsureKeepAliveRoot();
+    SceneController::SwitchScene(Ingame);
+    ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+    SceneController::SwitchScene(Lobby);
+    RunFrames(30);
+    EXPECT_THAT(loaded, ElementsAre("Ingame", "Lobby"));
+}
+
 TEST_F(SceneControllerTest, AnOlderControllerLeavingDoesNotUnregisterTheNewer) {
     Spawn<SceneController>();
     EnsureKeepAliveRoot().DestroyNow();
