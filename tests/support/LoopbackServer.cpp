@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 // A client only moves when its test pumps it, which a busy machine can delay for long.
-constexpr int kPatienceSeconds = 30;
+constexpr int kPatienceSeconds = 60;
 
 std::string AddressOf(Scheme scheme, int port) {
     return std::string(scheme == Scheme::Https ? "https://" : "http://") + kHost + ":" +

@@ -30,6 +30,8 @@ NetworkCore& ServerTest::Core() {
 void ServerTest::Launch() {
     NetworkDefines::NET_SERVER_ADDR = server.address();
     NetworkDefines::extraCaFile = server.caFile();
+    // These run on the wall clock: on a busy machine only a test that shortens them may meet them.
+    NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
     DataManager::Instance()->InitAllData();
     Client().StartNetworkThread();
 }
