@@ -85,7 +85,7 @@ bool SaveScreenshot(rt::sdl::Window& window, const std::filesystem::path& path) 
 bool Play(const Options& options) {
     const rt::RuntimeConfig config = ConfigFor(options);
     rt::Runtime runtime(config);
-    rt::Log("Seed {0}", std::to_string(config.seed));
+    rt::Log("Seed {0}", config.seed);
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;

@@ -36,8 +36,9 @@ void Behaviour::Refresh() {
     if (held_) return;
     // Each hook may change the flags and come back here, so they are read afresh after it.
     if (!awake_ && gameObject_->activeInHierarchy()) {
-        awake_ = true;
+        awake_ = held_ = true;
         Guarded([this] { Awake(); });
+        held_ = false;
     }
     if (!gameObject_->activeInHierarchy()) StopAllRoutines();
 

@@ -55,7 +55,7 @@ private:
     GameObject* gameObject_ = nullptr;
     std::vector<TaskHandle> routines_;
     bool enabled_ = true;
-    bool held_ = false;  // Its builder has not returned yet.
+    bool held_ = false;  // Its builder or its Awake has not returned yet.
     bool awake_ = false;
     bool running_ = false;
     bool started_ = false;

@@ -105,15 +105,17 @@ void GameObject::DestroyNow() {
     if (destroying_) return;
     std::vector<GameObject*> tree;
     CollectTree(tree);
-    for (GameObject* object : tree) object->destroying_ = true;
-    RefreshActive();
+    std::vector<Behaviour*> behaviours;
+    for (GameObject* object : tree) {
+        object->destroying_ = true;
+        object->activeInHierarchy_ = false;
+        for (const auto& behaviour : object->behaviours_) behaviours.push_back(behaviour.get());
+    }
 
     // Every hook runs while the whole tree can still be reached.
-    for (GameObject* object : tree) {
-        for (std::size_t i = 0; i < object->behaviours_.size(); ++i) {
-            Behaviour& behaviour = *object->behaviours_[i];
-            if (behaviour.awake_) Guarded([&] { behaviour.OnDestroy(); });
-        }
+    for (Behaviour* behaviour : behaviours) behaviour->Refresh();
+    for (Behaviour* behaviour : behaviours) {
+        if (behaviour->awake_) Guarded([behaviour] { behaviour->OnDestroy(); });
     }
     for (GameObject* object : tree) {
         for (const auto& behaviour : object->behaviours_) behaviour->EndLife();

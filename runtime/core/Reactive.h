@@ -6,7 +6,8 @@
 
 namespace rt {
 
-// A value whose subscribers are told when it changes.
+// A value whose subscribers are told when it changes. If one of them changes it again, those after
+// it hear the newer value before the older one; Get is always right.
 template <class T>
 class Reactive {
 public:

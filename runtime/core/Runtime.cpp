@@ -30,9 +30,11 @@ Runtime::Runtime(RuntimeConfig config)
 }
 
 Runtime::~Runtime() {
-    world_->DestroyRoots(/*keepAliveToo=*/true);
-    scheduler_->Clear();
-    tweener_->Clear();
+    do {
+        world_->DestroyRoots(/*keepAliveToo=*/true);
+        scheduler_->EndAll();
+        tweener_->EndAll();
+    } while (FreeEnded());
     world_->FreeDestroyed();
     detail::ResetStatics();
     while (!systems_.empty()) {
@@ -65,6 +67,7 @@ void Runtime::RunFrame() {
     tweener_->Advance();
     world_->DestroyDoomed();
     scenes_->Advance();
+    while (FreeEnded()) continue;
     world_->FreeDestroyed();
     RunSystems(&FrameSystem::OnFrameEnd);
 }
@@ -93,6 +96,13 @@ void Runtime::Quit() {
     quitRequested_ = true;
     world_->NotifyQuit();
     preferences_->Save();
+}
+
+// Comes before the destroyed objects are freed, because a destructor of what a callback captured
+// may still use its owner. It may also end or start more, so callers repeat until this is false.
+bool Runtime::FreeEnded() {
+    const bool freedTasks = scheduler_->FreeEnded();
+    return tweener_->FreeEnded() || freedTasks;
 }
 
 void Runtime::RunSystems(void (FrameSystem::*phase)()) {

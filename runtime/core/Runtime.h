@@ -99,6 +99,7 @@ public:
     World& world() { return *world_; }
 
 private:
+    bool FreeEnded();
     void RunSystems(void (FrameSystem::*phase)());
 
     Clock clock_;

@@ -1,9 +1,8 @@
 #include "runtime/core/World.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
+#include "runtime/core/Extract.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -115,10 +114,15 @@ void World::NotifyAwake(const std::function<void(Behaviour&)>& notify) {
 }
 
 void World::DestroyRoots(bool keepAliveToo) {
-    // By index, to the list's current end: what a destroy hook creates goes as well.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& object = *objects_[i];
-        if (!object.parent_ && (keepAliveToo || !object.keepAlive_)) object.DestroyNow();
+    // By index, and until none is left: what a destroy hook creates or sets loose goes as well.
+    for (bool again = true; std::exchange(again, false);) {
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& object = *objects_[i];
+            if (object.parent_ || object.destroying_ || (object.keepAlive_ && !keepAliveToo))
+                continue;
+            object.DestroyNow();
+            again = true;
+        }
     }
 }
 
@@ -135,11 +139,7 @@ void World::FreeDestroyed() {
     for (auto* list : {&unstarted_, &updating_, &fixedUpdating_}) {
         std::erase_if(*list, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
     }
-    // Destructors run only once the list is whole again.
-    const auto dead = std::stable_partition(objects_.begin(), objects_.end(),
-                                            [](const auto& object) { return object->IsAlive(); });
-    const std::vector freed(std::make_move_iterator(dead), std::make_move_iterator(objects_.end()));
-    objects_.erase(dead, objects_.end());
+    Extract(objects_, [](const auto& object) { return !object->IsAlive(); });
 }
 
 }  // namespace rt

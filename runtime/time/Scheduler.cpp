@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "runtime/core/Extract.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -51,9 +52,6 @@ void Scheduler::Run(Task& task) {
 }
 
 void Scheduler::RunDue() {
-    // Tasks are freed only here, so none goes away while it runs or waits its turn below.
-    std::erase_if(tasks_, [](const auto& task) { return !task->IsActive(); });
-
     const double now = clock_.time() + kTimeTolerance;
     due_.clear();
     for (const auto& task : tasks_) {
@@ -76,8 +74,12 @@ void Scheduler::RunFixedStepWaiters() {
     for (Task* task : due_) Run(*task);
 }
 
-void Scheduler::Clear() {
-    std::exchange(tasks_, {}).clear();
+void Scheduler::EndAll() {
+    for (const auto& task : tasks_) task->ended = true;
+}
+
+bool Scheduler::FreeEnded() {
+    return !Extract(tasks_, [](const auto& task) { return !task->IsActive(); }).empty();
 }
 
 }  // namespace rt

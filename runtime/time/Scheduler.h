@@ -45,7 +45,9 @@ public:
 
     void RunDue();
     void RunFixedStepWaiters();
-    void Clear();
+    void EndAll();
+    // The only place where tasks go away, so none does while it runs. False when there were none.
+    bool FreeEnded();
 
 private:
     const Clock& clock_;

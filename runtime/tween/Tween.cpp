@@ -9,32 +9,32 @@
 namespace rt {
 
 Tween Tween::SetEase(Ease ease) const {
-    if (state_) state_->ease = ease;
+    if (IsPlaying()) state_->ease = ease;
     return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    if (state_) state_->delay = seconds;
+    if (IsPlaying()) state_->delay = seconds;
     return *this;
 }
 
 Tween Tween::SetLoops(int count) const {
-    if (state_) state_->loops = count == kForever ? kForever : std::max(count, 1);
+    if (IsPlaying()) state_->loops = count == kForever ? kForever : std::max(count, 1);
     return *this;
 }
 
 Tween Tween::SetOwner(Owner owner) const {
-    if (state_) state_->owner = std::move(owner);
+    if (IsPlaying()) state_->owner = std::move(owner);
     return *this;
 }
 
 Tween Tween::OnUpdate(std::function<void()> callback) const {
-    if (state_ && callback) state_->onUpdate.push_back(std::move(callback));
+    if (IsPlaying() && callback) state_->onUpdate.push_back(std::move(callback));
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) const {
-    if (state_ && callback) state_->onComplete.push_back(std::move(callback));
+    if (IsPlaying() && callback) state_->onComplete.push_back(std::move(callback));
     return *this;
 }
 
@@ -70,9 +70,10 @@ Sequence Sequence::Insert(float at, const Tween& tween) const {
 }
 
 Sequence Sequence::Place(double at, const Tween& tween) const {
-    if (!tween.state_) return *this;
+    if (!IsPlaying()) tween.Kill();
+    if (!IsPlaying() || !tween.state_) return *this;
     TweenState& part = *tween.state_;
-    part.inSequence = true;
+    part.sequence = state_.get();
     part.loops = std::max(part.loops, 1);  // A timeline has an end; loop the sequence instead.
 
     auto& parts = state_->parts;

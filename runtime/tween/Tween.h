@@ -16,6 +16,7 @@ struct TweenState;
 // A handle to a tween. A tween plays by itself from the frame after it was made, in game time, and
 // reads its start value when it first moves. It ends without its completion callback when it is
 // killed or when its target or owner is destroyed; deactivating the target does not stop it.
+// Once it has ended, its handle does nothing.
 //
 // Two tweens of one property both run and both complete; the younger writes last, so it is the one
 // seen. Kill the older one first when that is not what you want.
@@ -48,6 +49,7 @@ protected:
 
 // Tweens and callbacks on one timeline; itself a tween. Fill it in the frame that made it, and set
 // a tween's delay and loops before adding it. An empty sequence completes on the next frame.
+// When it ends early, so do its parts.
 class Sequence : public Tween {
 public:
     explicit Sequence(Owner owner);

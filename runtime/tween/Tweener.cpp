@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/core/Extract.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -10,8 +11,12 @@ namespace {
 
 void Seek(TweenState& tween, double time);
 
-void CallAll(const std::vector<std::function<void()>>& callbacks) {
-    for (const auto& callback : std::vector(callbacks)) Guarded(callback);
+// One that is added meanwhile waits for the next time.
+void CallAll(const TweenState& tween, const TweenState::Callbacks& callbacks) {
+    auto next = callbacks.begin();
+    for (std::size_t left = callbacks.size(); left > 0 && !tween.IsOrphaned(); --left) {
+        Guarded(*next++);
+    }
 }
 
 // Shows the moment `time` of the current loop.
@@ -48,10 +53,10 @@ void Seek(TweenState& tween, double time) {
     }
 
     Show(tween, loopIsOver() ? tween.duration : time);
-    if (tween.IsPlaying()) CallAll(tween.onUpdate);
+    if (tween.IsPlaying()) CallAll(tween, tween.onUpdate);
     if (tween.IsPlaying() && loopIsOver()) {
         tween.complete = true;
-        CallAll(tween.onComplete);
+        CallAll(tween, tween.onComplete);
     }
 }
 
@@ -63,7 +68,7 @@ void KillMatching(TweenState& tween, const Object* object) {
 // Handles may outlive the tween, also inside its own callbacks; those must not keep it alive.
 void Release(TweenState& tween) {
     for (const auto& part : tween.parts) Release(*part.tween);
-    tween = TweenState{.killed = true};
+    std::exchange(tween, TweenState{.killed = true});  // Emptied before any destructor runs.
 }
 
 }  // namespace
@@ -85,20 +90,23 @@ void Tweener::Advance() {
     // By index: callbacks add tweens.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         TweenState& tween = *tweens_[i];
-        if (!tween.inSequence && tween.madeOnFrame < clock_.frameCount()) {
+        if (!tween.sequence && tween.madeOnFrame < clock_.frameCount()) {
             Seek(tween, clock_.time() - tween.madeAt);
         }
     }
-    std::erase_if(tweens_, [](const auto& tween) {
-        if (tween->inSequence) return true;
-        if (tween->IsPlaying()) return false;
-        Release(*tween);
-        return true;
-    });
 }
 
-void Tweener::Clear() {
-    for (const auto& tween : std::exchange(tweens_, {})) Release(*tween);
+void Tweener::EndAll() {
+    for (const auto& tween : tweens_) tween->killed = true;
+}
+
+bool Tweener::FreeEnded() {
+    const auto leaving =
+        Extract(tweens_, [](const auto& tween) { return tween->sequence || !tween->IsPlaying(); });
+    for (const auto& tween : leaving) {
+        if (!tween->sequence) Release(*tween);  // A part goes with its sequence.
+    }
+    return !leaving.empty();
 }
 
 }  // namespace rt

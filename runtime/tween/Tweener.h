@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
+    // A list, so that a callback stays in place while it adds another.
+    using Callbacks = std::list<std::function<void()>>;
+
     Owner target;
     Owner owner;
     double duration = 0;
@@ -25,19 +29,25 @@ struct TweenState {
     int loops = 1;
     Ease ease = Ease::OutQuad;
     std::function<void(float)> apply;
-    std::vector<std::function<void()>> onUpdate;
-    std::vector<std::function<void()>> onComplete;
+    Callbacks onUpdate;
+    Callbacks onComplete;
     std::vector<Part> parts;  // By start time.
     double lastAppendedAt = 0;
 
     double madeAt = 0;
     std::int64_t madeOnFrame = 0;
     int loop = 0;
-    bool inSequence = false;
+    const TweenState* sequence = nullptr;  // The one it is a part of.
     bool complete = false;
     bool killed = false;
 
-    bool IsPlaying() const { return !complete && !killed && !target.Expired() && !owner.Expired(); }
+    bool IsOrphaned() const {
+        return target.Expired() || owner.Expired() || (sequence && sequence->IsOrphaned());
+    }
+    bool IsPlaying() const {
+        return !complete && !killed && !target.Expired() && !owner.Expired() &&
+               (!sequence || sequence->IsPlaying());
+    }
 };
 
 // Plays the tweens, oldest first. Game code uses Tween.h instead.
@@ -50,7 +60,9 @@ public:
     void Kill(const Object& targetOrOwner);
 
     void Advance();
-    void Clear();
+    void EndAll();
+    // The only place where tweens go away, so none does while it plays. False when there were none.
+    bool FreeEnded();
 
 private:
     const Clock& clock_;
