@@ -14,9 +14,10 @@ QuillonPushMessages* QuillonPushMessages::Instance() {
 void QuillonPushMessages::SetAllNotifications() {
     constexpr int kHour = 3600;
     if (!DataManager::HasInstance()) return;
-    scheduled_.push_back(
-        {"Dreaming of a new travel? Tap here to continue your larkspire!", 4 * kHour});
-    scheduled_.push_back({"Time to have some fun with my larkspire!", 24 * kHour});
+    scheduled_.insert(
+        scheduled_.end(),
+        {{"Dreaming of a new travel? Tap here to continue your larkspire!", 4 * kHour},
+         {"Time to have some fun with my larkspire!", 24 * kHour}});
 }
 
 }  // namespace lark

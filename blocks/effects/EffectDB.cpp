@@ -63,8 +63,9 @@ void PaintRocket(const Frame& frame) {
     frame.Draw("disc", {}, alongRow ? streak : Vec2{streak.y, streak.x},
                rt::kWhite.WithAlpha(0.8f * left));
     for (const float way : {-reach, reach}) {
-        frame.Draw(GameDefine::ROCKET + std::string(look), alongRow ? Vec2{way, 0} : Vec2{0, way},
-                   Square(1), rt::kWhite.WithAlpha(rt::Clamp01(3 * left)));
+        frame.Draw(std::string(GameDefine::ROCKET).append(look),
+                   alongRow ? Vec2{way, 0} : Vec2{0, way}, Square(1),
+                   rt::kWhite.WithAlpha(rt::Clamp01(3 * left)));
     }
 }
 

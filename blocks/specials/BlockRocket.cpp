@@ -54,7 +54,7 @@ void BlockRocket::SetMatchingCode(std::string_view code) {
 }
 
 void BlockRocket::SetIcon() {
-    if (!_matching_code.empty()) SetIcon(GameDefine::ROCKET + LookName());
+    if (!_matching_code.empty()) SetIcon(std::string(GameDefine::ROCKET).append(LookName()));
 }
 
 std::string BlockRocket::LookName() const {

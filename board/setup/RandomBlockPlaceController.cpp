@@ -5,6 +5,7 @@
 #include "board/model/TileSlot.h"
 #include "board/pieces/Block.h"
 #include "board/pieces/BlockFactory.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Random.h"
 
 namespace lark {
@@ -29,7 +30,7 @@ void RandomBlockPlaceController::RandomSpecialBlockPlaceController(
     for (const auto& [slot, code] : randomDatas) {
         const std::string colour = GetCode(*slot);
         std::string kind = code.substr(0, code.find('_'));
-        if (kind == "Rr") kind = GameDefine::ROCKET + std::to_string(rt::Random().Range(0, 2));
+        if (kind == "Rr") kind = rt::Format("{0}{1}", GameDefine::ROCKET, rt::Random().Range(0, 2));
         slot->AddBlock(blockFactory_.GetBlock(kind + '_' + colour));
     }
 }

@@ -75,14 +75,14 @@ private:
     std::string error_;
 };
 
-std::string WithoutByteOrderMark(std::string text) {
+std::string WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kMark)) text.erase(0, kMark.size());
-    return text;
+    if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    return std::string(text);
 }
 
 std::string TextOrErrorLine(platform::Result<std::string> bytes) {
-    if (bytes) return WithoutByteOrderMark(std::move(*bytes));
+    if (bytes) return WithoutByteOrderMark(*bytes);
     rt::LogError("Cannot read the data: {0}", bytes.error());
     return {};
 }
