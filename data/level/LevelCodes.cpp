@@ -18,13 +18,13 @@ bool IsCountDigit(char c) {
     return c >= '1' && c <= '9';
 }
 
-// "R0_b3", "R1_b3", "Rr_b3", "T_b3" or "B_b3".
+// "R0_b3", "R1_b3", "Rr_b3", "T_b3" or "B_b3"; or without the "_", which would end a fixed drop
+// list.
 bool IsColouredSpecial(std::string_view code) {
-    const std::size_t separator = code.find('_');
-    return separator != std::string_view::npos &&
-           IsOneOf(code.substr(0, separator),
-                   {"R0", "R1", "Rr", GameDefine::TNT, GameDefine::BOOMERANG}) &&
-           LevelCodes::IsColour(code.substr(separator + 1));
+    if (code.size() < 3 || !LevelCodes::IsColour(code.substr(code.size() - 2))) return false;
+    code.remove_suffix(2);
+    if (code.ends_with('_')) code.remove_suffix(1);
+    return IsOneOf(code, {"R0", "R1", "Rr", GameDefine::TNT, GameDefine::BOOMERANG});
 }
 
 bool CarriesWhatKindReads(std::string_view code, const BlockSpec& kind) {

@@ -46,8 +46,8 @@ public:
         layout_.tiles = ReadPieces("tile", level_.tile, Placement::Tile);
         layout_.tileCovers =
             ReadPieces("tile_cover_data", level_.tile_cover_data, Placement::TileCover);
-        ReadSpawners();
         ReadSlots();
+        ReadSpawners();
         ReadBlockCovers();
         return std::move(layout_);
     }
@@ -60,7 +60,8 @@ private:
         };
         check("game_mode", level_.game_mode, GameDefine::SPLASH_MODE);
         check("move", level_.move, INT_MAX);
-        check("bringdown_max_count", level_.bringdown_max_count, INT_MAX);
+        if (level_.game_mode == GameDefine::BRING_DOWN_MODE)
+            check("bringdown_max_count", level_.bringdown_max_count, INT_MAX);
     }
 
     void ReadFixedDrops() {
@@ -88,7 +89,7 @@ private:
                 if (code != GameDefine::BLOCK_RANDOM) RequireCode(code, Placement::Block);
                 total += weight;
                 Require(total <= INT_MAX, entry, "makes the total weight too large");
-                canDrawColour_ |= weight > 0 && LevelCodes::IsColour(code);
+                canDrawColour_ |= LevelCodes::IsColour(code);
                 rates.push_back({std::move(code), weight});
             }
         }
@@ -132,8 +133,7 @@ private:
             Require(parts.size() == 3, item, "is not col_row_code");
             const Cell cell = ReadCell(item, parts);
             RequireCode(parts[2], placement);
-            // Floor tiles may share a cell: a hidden object lies beside the floor, not in its
-            // place.
+            // Floor tiles may share a cell: a hidden object can lie on another floor.
             Require(placement == Placement::Tile ||
                         std::ranges::count(pieces, cell, &LevelLayout::Piece::cell) == 0,
                     item, "covers a cell twice");
@@ -157,11 +157,16 @@ private:
             const Texts parts = Split(item, '_');
             Require(parts.size() >= 2, item, "is not col_row");
             const Cell cell = ReadCell(item, parts);
-            Require(
-                cell.col < std::ssize(layout_.dropRates) && !layout_.dropRates[cell.col].empty(),
-                item, "has no drop rates for its column");
+            Require(CanFeed(cell), item, "has no drop rates for its column");
             layout_.spawners.push_back(cell);
         }
+    }
+
+    // An empty group will do for a spawner that plays out a fixed list, or that stands over a hole.
+    bool CanFeed(Cell cell) const {
+        if (cell.col >= std::ssize(layout_.dropRates)) return false;
+        return !layout_.dropRates[cell.col].empty() || layout_.fixedDrops.contains(cell.col) ||
+               layout_.SlotAt(cell).content == Content::Hole;
     }
 
     void ReadSlots() {
@@ -180,8 +185,8 @@ private:
     LevelLayout::Slot ReadSlot(Cell cell, std::string_view item) const {
         if (item.empty()) return {Content::Empty};
         if (item == "0") return {Content::Hole};
-        Require(!IsPipe(cell), item, "lies on a pipe");
         if (item == "bla") return {Content::Locked};
+        Require(!IsPipe(cell), item, "lies on a pipe");
 
         const bool isGeneral = item == GameDefine::BLOCK_RANDOM;
         if (isGeneral || LevelCodes::IsRandomSpecial(item)) {

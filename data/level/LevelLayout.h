@@ -32,8 +32,8 @@ struct LevelLayout {
     };
 
     enum class Content {
-        Empty,   // Open; the first drop fills it. Also what a pipe cell holds.
-        Locked,  // Empty, and locked until the first drop.
+        Empty,   // Open; the first drop fills it.
+        Locked,  // Empty, and locked until the first drop. A pipe cell holds either.
         Hole,
         RandomGeneral,
         RandomSpecial,  // `code` says which kind: "R0_r", "R1_r", "Rr_r", "T_r" or "B_r".

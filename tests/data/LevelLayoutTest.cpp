@@ -108,6 +108,29 @@ TEST_F(LevelLayoutTest, Goals) {
         EXPECT_EQ(Parsed(With(&LevelData::goal_data, text)).goals, goals) << text;
 }
 
+TEST_F(LevelLayoutTest, UnusualButPlayableRecordsAreAccepted) {
+    const LevelData emptySecondGroup = With(&LevelData::drop_rate, "b1_10|");
+    const LevelData secondSpawner = With(&LevelData::general_generator, "1_0", emptySecondGroup);
+    EXPECT_FALSE(LevelLayout::Parse(secondSpawner));
+    LevelData noBringDown = SmallLevel();
+    noBringDown.bringdown_max_count = -1;
+
+    for (const LevelData& level : {
+             With(&LevelData::block_data, Slots("////////bla")),
+             With(&LevelData::drop_block_data, "R0b3/Tb1"),
+             With(&LevelData::drop_block_data, "_b2", secondSpawner),
+             With(&LevelData::block_data, Slots("/////////0"), secondSpawner),
+             With(&LevelData::block_data, Slots("br"), With(&LevelData::drop_rate, "b1_0")),
+             noBringDown,
+         }) {
+        SCOPED_TRACE(platform::json::Write(level));
+        Parsed(level);
+    }
+
+    noBringDown.game_mode = GameDefine::BRING_DOWN_MODE;
+    EXPECT_FALSE(LevelLayout::Parse(noBringDown));
+}
+
 TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
     const struct {
         Field field;
@@ -119,7 +142,7 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
          {Slots("b8"), Slots("oj"), Slots("obr"), Slots("ot0"), Slots("R"), Slots("R2_b1"),
           Slots("T_b9"), Slots("13"), Slots("oro2"), Slots("tw")},
          "not a code that can stand there"},
-        {&LevelData::block_data, {Slots("////////b1"), Slots("////////bla")}, "lies on a pipe"},
+        {&LevelData::block_data, {Slots("////////b1"), Slots("////////br")}, "lies on a pipe"},
         {&LevelData::tile, {"1_1", "tw", "1_1_tsf1_21"}, "not col_row_code"},
         {&LevelData::tile, {"9_0_tw", "0_-1_tw", "a_1_tw", "_1_tw", "1_4294967297_tw"}, "no cell"},
         {&LevelData::tile,
@@ -148,7 +171,7 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
         }
     }
 
-    const LevelData noColours = With(&LevelData::drop_rate, "b1_0/ot_10");
+    const LevelData noColours = With(&LevelData::drop_rate, "ot_10");
     EXPECT_TRUE(LevelLayout::Parse(noColours));
     EXPECT_FALSE(LevelLayout::Parse(With(&LevelData::block_data, Slots("br"), noColours)));
     EXPECT_FALSE(LevelLayout::Parse(With(&LevelData::block_cover_data, "1_1_obu", noColours)));
