@@ -19,7 +19,12 @@ struct PublishedBalance {
 
 void MyItemInfo::UpdateCount(int count) {
     item_cnt = SaturatingAdd(item_cnt, count);
-    itemCountObserver.Set(SaturatingAdd(itemCountObserver.Get(), count));
+    itemCountObserver.Set(item_cnt);
+}
+
+void MyItemInfo::MapFields(platform::json::Fields& fields) {
+    JSON_FIELDS(fields, iid, item_cnt);
+    if (fields.IsReading()) itemCountObserver.Set(item_cnt);
 }
 
 int UserBasicInfo::SpendCoin(int amount) {

@@ -13,15 +13,14 @@ namespace lark {
 struct MyItemInfo {
     int iid = 0;
     int item_cnt = 0;
-    // A change notice, not the count: it starts at 0 and moves with every UpdateCount.
-    rt::Reactive<int> itemCountObserver;
+    rt::Reactive<int> itemCountObserver;  // The count, for the item buttons. Not stored.
 
     int IID() const { return iid; }
     int ItemCount() const { return item_cnt; }
     // Adds the count, which may be negative.
     void UpdateCount(int count);
 
-    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, iid, item_cnt); }
+    void MapFields(platform::json::Fields& fields);
 };
 
 // The account, the level reached and the two currencies. "Cash" is jewels.

@@ -30,8 +30,9 @@ bool UserInfoContainer::IsMaxLevelCleared() const {
 
 int UserInfoContainer::MoveToNextGameLevel() {
     if (IsMaxLevelCleared()) return myInfo.current_game_level;
+    const int next = myInfo.IncvreaseCurrentGameLevel();
     SaveDataToTextFile();
-    return myInfo.IncvreaseCurrentGameLevel();
+    return next;
 }
 
 void UserInfoContainer::UpdateTutorialProgress(Enum_TutorialCode code) {

@@ -42,7 +42,7 @@ public:
     // These three measure the player's level against the data manager's level store.
     int GetCurrentGameLevel() const;
     bool IsMaxLevelCleared() const;
-    // Saves the record, then advances, but never further than one past the last stored level.
+    // Advances and saves the record, but never further than one past the last stored level.
     int MoveToNextGameLevel();
 
     // Marks the tutorial as done.

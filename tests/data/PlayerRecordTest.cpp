@@ -53,7 +53,7 @@ TEST_F(PlayerRecordTest, OnlyListedItemsCanChange) {
     EXPECT_TRUE(info.UpdateReward(2, 5));
     info.UpdateItemCount(2, -1);
     EXPECT_EQ(hammer.ItemCount(), owned + 4);
-    EXPECT_EQ(hammer.itemCountObserver.Get(), 4);
+    EXPECT_EQ(hammer.itemCountObserver.Get(), owned + 4);
 
     EXPECT_FALSE(info.UpdateReward(99, 5));
     info.UpdateItemCount(99, -1);
@@ -77,7 +77,7 @@ TEST_F(PlayerRecordTest, ThePlayerAdvancesToOnePastTheLastStoredLevel) {
         EXPECT_EQ(player.GetCurrentGameLevel(), playable);
         EXPECT_EQ(player.IsMaxLevelCleared(), next > 300);
         RestartAndLoad();
-        EXPECT_EQ(manager().CurrentLevel(), saves ? from : 1);
+        EXPECT_EQ(manager().CurrentLevel(), saves ? next : 1);
     }
 }
 
