@@ -63,6 +63,16 @@ TEST_F(BlockDropperTest, AFasterBlockRidesOnTheOneBelowWithoutSlowingDown) {
     EXPECT_GT(upper.velocity(), 14);
 }
 
+TEST_F(BlockDropperTest, ABouncingBlockDoesNotHoldUpTheOneAbove) {
+    Build("b2 \n . \n b1");
+    BlockAt(0, 0).ChangeDropState(DROP_END);
+    BlockAt(0, 0).gameObject().localPosition.y = 0.3f;
+    BlockDropper& upper = *BlockAt(0, 2).dropper;
+    upper.CheckDrop();
+    for (int step = 0; step < 14; ++step) upper.MoveDrop();
+    EXPECT_EQ(upper.currentDropState, DROP_END);
+}
+
 TEST_F(BlockDropperTest, ALandingAtFullSpeedBouncesSevenTimesAndAsksForAMatchAtEveryStep) {
     const Block& block = DropFrom(8);
     int checks = 0;
@@ -78,6 +88,7 @@ TEST_F(BlockDropperTest, ALandingAtFullSpeedBouncesSevenTimesAndAsksForAMatchAtE
         touchDowns += Position(block).y == 0;
     }
     EXPECT_EQ(touchDowns, 7);
+    EXPECT_EQ(steps, 35);
     EXPECT_EQ(checks, steps);
     EXPECT_EQ(block.velocity(), 0);
     EXPECT_THAT(rt::Audio::Current().history(), testing::ElementsAre("qz_sfx_in_block_drop"));
@@ -120,6 +131,36 @@ TEST_F(BlockDropperTest, FallsOnAtItsSpeedWhenTheBlockBelowHasGoneMeanwhile) {
     StepUntil([&] { return block.row == 0; });
     EXPECT_EQ(block.currentDropState(), DROP);
     EXPECT_GT(block.velocity(), 11);
+}
+
+TEST_F(BlockDropperTest, FallsOnAfterItsBounceWhenTheBlockBelowHasGoneMeanwhile) {
+    Build("b1 \n . \n ot");
+    StartDrop();
+    StepsUntil(BlockAt(0, 2), DROP_END);
+    Slot(0, 0).DestroyBlock();
+    Settle();
+    EXPECT_BOARD("b1");
+}
+
+TEST_F(BlockDropperTest, ACoverThatCannotFallStopsABlockOnItsWay) {
+    Block& block = DropFrom(4);
+    Step(10);
+    const rt::Vec3 held = Position(block);
+    Slot(0, 0).AddBlockCover(BlockFactory::Instance()->GetBlock("oro1"));
+    Step(10);
+    EXPECT_EQ(Position(block), held);
+
+    block.DestroyBlockCover();
+    Settle();
+}
+
+TEST_F(BlockDropperTest, ASlideStopsBeforeALockInItsOwnDirection) {
+    Build("b1 # \n b2 .");
+    const Block& block = BlockAt(0, 1);
+    ASSERT_TRUE(block.dropper->CheckDrop());
+    Slot(1, 0).Lock();
+    block.dropper->MoveDrop();
+    EXPECT_EQ(block.currentDropState(), BREAK_OWNER);
 }
 
 TEST_F(BlockDropperTest, StopsAboveASlotThatLocksInItsWayAndGoesOnFromRest) {
@@ -165,9 +206,21 @@ TEST_F(BlockDropperTest, WhereBlocksComeToRest) {
     }
 }
 
-TEST_F(BlockDropperTest, DoesNotSlideIntoAColumnThatASpawnerWillFill) {
-    Build("- v \n # . \n b1 . \n b2 .");
-    EXPECT_FALSE(BlockAt(0, 1).dropper->RightSideDropCheck());
+TEST_F(BlockDropperTest, DoesNotSlideIntoAColumnThatASpawnerOrABlockWillFill) {
+    for (const char* picture : {"- v \n # . \n b1 . \n b2 .", "# b3 \n b1 . \n b2 ."}) {
+        Build(picture);
+        EXPECT_FALSE(BlockAt(0, 1).dropper->RightSideDropCheck()) << picture;
+    }
+}
+
+TEST_F(BlockDropperTest, DoesNotSlideIntoAnOpenColumnUntilItsBlocksHavePassed) {
+    Build("# . \n b1 . \n b2 . \n b3 b4");
+    BlockDropper& dropper = *BlockAt(0, 2).dropper;
+    float& passingY = BlockAt(1, 0).gameObject().localPosition.y;
+    passingY = 1;
+    EXPECT_FALSE(dropper.RightSideDropCheck());
+    passingY = 0.9f;
+    EXPECT_TRUE(dropper.RightSideDropCheck());
 }
 
 TEST_F(BlockDropperTest, SlidesAtFortyFiveDegreesAndBelowFullSpeed) {
@@ -184,19 +237,22 @@ TEST_F(BlockDropperTest, SlidesAtFortyFiveDegreesAndBelowFullSpeed) {
 }
 
 TEST_F(BlockDropperTest, ASlideGivesWayToABlockStillPassingBelow) {
-    Build("b1 # \n b2 . \n b3 b4");
-    Block& passing = BlockAt(0, 0);
-    const Block& block = BlockAt(0, 2);
-    passing.DropPause();
-    passing.gameObject().localPosition.y = 1.2f;
-    StartDrop();
-    Step(30);
-    EXPECT_EQ(Position(block), (rt::Vec3{0, 2, 0}));
+    for (const int col : {0, 1}) {
+        Build(col == 0 ? "b1 # \n b2 . \n b3 b4" : "# b1 \n . b2 \n b4 b3");
+        Block& passing = BlockAt(col, 0);
+        const Block& block = BlockAt(col, 2);
+        const rt::Vec3 start = Position(block);
+        passing.DropPause();
+        passing.gameObject().localPosition.y = 1.2f;
+        StartDrop();
+        Step(30);
+        EXPECT_EQ(Position(block), start);
 
-    passing.dropper->SetPositionByCoordi(0, 0);
-    passing.DropReStart();
-    Settle();
-    EXPECT_BOARD(". # \n b2 b1 \n b3 b4");
+        passing.dropper->SetPositionByCoordi(col, 0);
+        passing.DropReStart();
+        Settle();
+        EXPECT_EQ(&BlockAt(1 - col, 1), &block);
+    }
 }
 
 TEST_F(BlockDropperTest, ChanceDecidesBetweenTwoSlides) {
@@ -220,6 +276,12 @@ TEST_F(BlockDropperTest, AFlamingoStopsOnWaterForGoodButOnlyWhenItIsToBeBroughtD
     Build(level);
     Settle();
     EXPECT_BOARD(". # . \n brf@tw # .@tw \n . . b1");
+
+    // The next flamingo is the same object, out of the pool again.
+    Slot(0, 1).DestroyBlock();
+    Slot(0, 2).AddBlock(BlockFactory::Instance()->GetBlock("brf"));
+    Settle();
+    EXPECT_EQ(Slot(0, 1).code(), "brf");
 }
 
 TEST_F(BlockDropperTest, ABoomerangsTargetHangsUntilReleasedAndThenFallsFromRest) {

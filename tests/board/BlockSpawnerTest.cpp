@@ -49,6 +49,19 @@ TEST_F(BlockSpawnerTest, FillsItsColumnThroughPipesFromItsFixedListAndThenByItsO
     EXPECT_BOARD("b3 b4 \n b2 b4 \n | b4 \n b1 b4");
 }
 
+TEST_F(BlockSpawnerTest, DoesNotFeedPastAHoleOrABlock) {
+    Build("v v \n . . \n # ot1 \n . .");
+    Slot(0, 2).blockSpawner->SpawnUpdate();
+    Slot(1, 2).blockSpawner->SpawnUpdate();
+    EXPECT_BOARD("? ? \n # ot1 \n . .");
+}
+
+TEST_F(BlockSpawnerTest, TheRandomCodeAmongItsRatesIsDrawnAgain) {
+    Build(Level("v \n .", "br_1/b2_1"));
+    CountingRandom::Install();
+    EXPECT_EQ(Slot(0, 0).blockSpawner->getCode(), "b2");
+}
+
 TEST_F(BlockSpawnerTest, EachCodeGetsExactlyItsShareOfTheDraws) {
     Build(Level("v \n .", "b4_0/b1_25/b2_25/b3_50"));
     CountingRandom::Install();
