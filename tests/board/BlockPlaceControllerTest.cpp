@@ -80,7 +80,7 @@ TEST_F(BlockPlaceControllerTest, EveryShippedLevelBuildsWithoutAMatchAndFills) {
 
 TEST_F(BlockPlaceControllerTest, SlotsAndBlockItemsRunColumnByColumnFromTheBottom) {
     LevelData level = LevelFromPicture(". . . . . . . . .");
-    level.block_data = std::string(8, '/') + "b2/0" + std::string(71, '/') + "b3";
+    level.block_data = rt::Format("{0}b2/0{1}b3", std::string(8, '/'), std::string(71, '/'));
     Build(level);
 
     EXPECT_EQ(AllSlots()[9], &Slot(1, 0));

@@ -23,7 +23,7 @@ protected:
     rt::Delegate<Args...> Record() {
         return {this, [this](Args... args) {
                     std::string line;
-                    ((line += (line.empty() ? "" : " ") + rt::ToText(args)), ...);
+                    (line.append(line.empty() ? "" : " ").append(rt::ToText(args)), ...);
                     answers.push_back(line);
                 }};
     }
