@@ -63,6 +63,18 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
                                    "timer", "tween", "disable", "destroy", "draw"));
 }
 
+TEST_F(SceneTest, ATimerOrTweenNeverActsInTheFrameThatMadeIt) {
+    int acted = 0;
+    Spawn<Probe>().onUpdate = [&] {
+        rt::OnNextFrame(this, [&] { ++acted; });
+        rt::Sequence(this).OnComplete([&] { ++acted; });
+    };
+    RunFrames(1);
+    EXPECT_EQ(acted, 0);
+    RunFrames(1);
+    EXPECT_EQ(acted, 2);
+}
+
 TEST_F(SceneTest, HooksFollowTheActiveFlagOfEveryParent) {
     runtime().clock().fixedDeltaTime = 100;
     GameObject& parent = GameObject::Create("parent");
@@ -164,6 +176,18 @@ TEST_F(SceneTest, ATemplateWakesWhenItIsWhole) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Triple")));
 }
 
+TEST_F(SceneTest, AFailingTemplateLeavesNothingBehind) {
+    world().RegisterTemplate("Broken", [](GameObject& object) {
+        object.Add<Probe>();
+        throw rt::Error("broken");
+    });
+    EXPECT_THROW(world().Instantiate("Broken"), rt::Error);
+    EXPECT_EQ(world().FindByName("Broken"), nullptr);
+
+    Spawn<Probe>();
+    EXPECT_THAT(trace, ElementsAre("awake", "enable")) << "only the new one wakes, and at once";
+}
+
 TEST_F(SceneTest, ALoadTakesFramesAndSparesWhatIsKeptAlive) {
     scenes().Register("Next", [] { GameObject::Create("new"); });
     const rt::Ref<GameObject> old = &GameObject::Create("old");
@@ -186,6 +210,17 @@ TEST_F(SceneTest, ALoadTakesFramesAndSparesWhatIsKeptAlive) {
     EXPECT_TRUE(scenes().LoadAsync("Nowhere")->failed);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
     EXPECT_EQ(scenes().activeName(), "Next");
+}
+
+TEST_F(SceneTest, ALaterLoadReplacesOneThatIsHeldBack) {
+    for (const char* name : {"Held", "Later"})
+        scenes().Register(name, [name] { trace.push_back(name); });
+    const auto held = scenes().LoadAsync("Held", /*allowActivation=*/false);
+    const auto later = scenes().LoadAsync("Later");
+
+    ASSERT_TRUE(RunUntil([&] { return later->done; }, 10));
+    EXPECT_TRUE(held->done && held->failed);
+    EXPECT_THAT(trace, ElementsAre("Later"));
 }
 
 TEST_F(SceneTest, APoolHandsOutTheSameObjectAgainButNeverTwiceAtOnce) {

@@ -136,6 +136,15 @@ TEST_F(TweenTest, ASequenceOutlivesItsPartsTargetsButNotAKillFromInside) {
     EXPECT_THAT(notes, ElementsAre("reached6"));
 }
 
+TEST_F(TweenTest, AKillByTargetReachesIntoASequenceWhichGoesOn) {
+    rt::Sequence(this).Append(Slide({1, 0, 0}, 0.1f)).OnComplete(Note("end"));
+    RunFrames(3);
+    tween::Kill(object);
+    RunSeconds(1);
+    EXPECT_NEAR(object.localPosition.x, 0.5f, 1e-4);
+    EXPECT_THAT(notes, ElementsAre("end6"));
+}
+
 TEST_F(TweenTest, OfTwoTweensOnOnePropertyTheYoungerIsSeenAndBothComplete) {
     Slide({10, 0, 0}, 0.1f).OnComplete(Note("old"));
     Slide({-1, 0, 0}, 0.1f).OnComplete(Note("young"));

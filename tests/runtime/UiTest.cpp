@@ -237,6 +237,12 @@ TEST_F(ScrollViewTest, DraggingAButtonScrollsGlidesAndDoesNotClick) {
     EXPECT_EQ(list.offset(), rested);
 }
 
+TEST_F(ScrollViewTest, ABlockerInsideTheListSwallowsDragsToo) {
+    list.gameObject().CreateChild("Veil").Add<rt::Blocker>();
+    Drag(kMiddle, {0, 20});
+    EXPECT_EQ(list.offset(), 0);
+}
+
 TEST_F(ScrollViewTest, APressOnACellStopsTheGlide) {
     Drag(kMiddle, {0, 20});
     const float caught = list.offset();
