@@ -14,7 +14,7 @@ public:
 
     // Multiplied by the running turn's combo count.
     void AddComboScore(int points);
-    void AddEachScore(int points) { currentScore_ += points; }
+    void AddEachScore(int points);
 
 private:
     void Awake() override { instance_ = this; }
