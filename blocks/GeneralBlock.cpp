@@ -60,7 +60,6 @@ void GeneralBlock::OnDestroyBySpecialBlock() {
 }
 
 void GeneralBlock::PlayBreakEffect() {
-    // Its own wind can free a neighbour whose match takes this block first.
     TileSlot* slot = _connectedSlot;
     if (!slot) return;
 

@@ -40,7 +40,7 @@ void GoToMakeSpecialBlock(const SpecialBlockMakeData& match) {
     GameManager::Instance()->executeLogic(LOGIC_SEQUENCE::SPECIAL_BLOCK_MAKE, data, false);
 }
 
-void SpreadSplash(std::span<TileSlot* const> slots) {
+void CheckSplashMode(std::span<TileSlot* const> slots) {
     if (!HasSplashTile(slots)) return;
     for (TileSlot* slot : slots) slot->AddSplashTile();
 }

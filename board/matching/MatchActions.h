@@ -17,7 +17,7 @@ void RemoveMathingBlocks(const SpecialBlockMakeData& match);
 void GoToMakeSpecialBlock(const SpecialBlockMakeData& match);
 
 // If one of the slots has a splash tile, all get one.
-void SpreadSplash(std::span<TileSlot* const> slots);
+void CheckSplashMode(std::span<TileSlot* const> slots);
 
 // If the turn still has a flamingo to give, asks the column of one of the slots for it.
 void NotifyCreateFlamingo(std::span<TileSlot* const> slots);

@@ -150,7 +150,7 @@ rt::Vec3 MergeEffectOffset(std::string_view directionName) {
 void MixBlockSpawner::execute(const ObserverData& data) {
     const SwappedPair pair{Side(data.getParams<Block*>(0)), Side(data.getParams<Block*>(1))};
     MatchActions::NotifyCreateFlamingo(pair.slots());
-    MatchActions::SpreadSplash(pair.slots());
+    MatchActions::CheckSplashMode(pair.slots());
     if (const auto* entry = FindCombination(pair.selected.block.code(), pair.sub.block.code())) {
         Combine(*entry, pair);
     } else {
