@@ -125,5 +125,21 @@ TEST_F(CombinationTest, AUfoRunsAtTheColourOfAnOrdinaryBlock) {
     EXPECT_TRUE(Slot(1, 0).IsOpen());
 }
 
+TEST_F(CombinationTest, AMergeIsShownFromTheSideThatTheBlockCameFrom) {
+    Build("b1 b2\n b3 b4");
+    auto& spawner = *GameManager::Instance()->getController<MixBlockSpawner>();
+    EXPECT_EQ(spawner.GetDirectionName(BlockAt(0, 0), BlockAt(1, 0)), "L");
+    EXPECT_EQ(spawner.GetDirectionName(BlockAt(1, 0), BlockAt(0, 0)), "R");
+    EXPECT_EQ(spawner.GetDirectionName(BlockAt(0, 1), BlockAt(0, 0)), "U");
+    EXPECT_EQ(spawner.GetDirectionName(BlockAt(0, 0), BlockAt(0, 1)), "D");
+
+    bool merged = false;
+    const rt::GameObject& mover = BlockAt(1, 0).gameObject();
+    spawner.MergeToSpecialBlock(BlockAt(0, 0), BlockAt(1, 0), [&] { merged = true; });
+    EXPECT_TRUE(RunUntil([&] { return mover.localPosition.x > 1.2f; }));
+    EXPECT_TRUE(RunUntil([&] { return merged; }));
+    EXPECT_NEAR(mover.localPosition.x, 0, 1e-4);
+}
+
 }  // namespace
 }  // namespace lark::test

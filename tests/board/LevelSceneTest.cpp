@@ -1,5 +1,7 @@
 #include "board/LevelScene.h"
 
+#include <limits>
+
 #include "board/flow/DropController.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/input/HintController.h"
@@ -27,6 +29,7 @@
 #include "runtime/ui/Text.h"
 #include "tests/support/BoardTest.h"
 #include "tests/support/LevelPlayer.h"
+#include "tests/support/ServerTest.h"
 
 namespace lark::test {
 namespace {
@@ -125,10 +128,14 @@ TEST_F(LevelSceneTest, BoostersAndRewardedMovesAreTakenOnceAtTheStart) {
     storage.ShownAdd3moveRewardAD = true;
     storage.AddBooster({});
     LevelPlayer player(LevelFromPicture(kTwoMoves));
-    player.Begin();
+    ASSERT_TRUE(RunUntil([&] { return !storage.ShownAdd3moveRewardAD; }));
+    RunSeconds(0.4f);
+    EXPECT_TRUE(storage.HasNormalBooster());
+    EXPECT_FALSE(BoardBench::IsDropping());
+
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     RunSeconds(1);
     EXPECT_EQ(Moves(), 99 + 3);
-    EXPECT_FALSE(storage.ShownAdd3moveRewardAD);
     EXPECT_FALSE(storage.HasNormalBooster());
 }
 
@@ -213,6 +220,21 @@ TEST_F(LevelSceneTest, AChangeOfFocusPausesOnlyAnIdleBoard) {
     EXPECT_TRUE(options);
     runtime().SetFocus(false);
     EXPECT_EQ(Popup(), options);
+}
+
+TEST_F(LevelSceneTest, NoPauseOpensBeforeTheFirstTurnOrWhileAnItemIsAimed) {
+    LevelPlayer player(LevelFromPicture(kTwoMoves));
+    ASSERT_TRUE(RunUntil(Popup));
+    ASSERT_TRUE(RunUntil([] { return !Popup(); }));
+    Manager().BtnPause();
+    EXPECT_FALSE(Popup());
+
+    // Only the end of the first turn sets the input's state.
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Manager().getController<InputController>()->ChangeState(INPUT_STATE::ITEM);
+    Manager().executeLogic(LOGIC_SEQUENCE::TURNCOMPLETE, {}, false);
+    Manager().BtnPause();
+    EXPECT_FALSE(Popup());
 }
 
 TEST_F(LevelSceneTest, AWinWaitsForItsPiecesAndLeadsThroughTheLobbyToTheNextLevel) {
@@ -323,6 +345,23 @@ TEST_F(LevelSceneTest, FinishingReturnsEveryBlockEvenInTheMiddleOfAMerge) {
     EXPECT_TRUE(RunUntil([&] { return manager.Expired() && LevelPlayer::IsPlayersTurn(); }));
 }
 
+TEST_F(LevelSceneTest, TheWaterStripAppearsOnceTheBoardHasSlidIn) {
+    LevelPlayer player(LevelFromPicture("b1@tw b1@tw b2@tw b1@tw"));
+    RunFrames(2);
+    EXPECT_FALSE(rt::World::Current().FindByName("FX_BringdownWater"));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    EXPECT_TRUE(rt::World::Current().FindByName("FX_BringdownWater"));
+}
+
+// A level that drops a single colour cascades until the player leaves.
+TEST_F(LevelSceneTest, TheScoreOfAnEndlessCascadeStopsAtItsLimit) {
+    Build("b1");
+    IngameDataStorage::Instance()->comboCount = 10'000'000;
+    ScoreController::Instance()->AddComboScore(300);
+    ScoreController::Instance()->AddEachScore(20);
+    EXPECT_EQ(ScoreController::Instance()->Score(), std::numeric_limits<int>::max());
+}
+
 TEST_F(LevelSceneTest, AControllerThatIsMissingOrDoubledIsASetUpError) {
     Build("b1");
     EXPECT_THROW(Manager().getController<InputController>(), rt::Error);
@@ -333,6 +372,14 @@ TEST_F(LevelSceneTest, AControllerThatIsMissingOrDoubledIsASetUpError) {
 
     Build("b1", {.addControllers = BoardBench::AddController<ScoreController>});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a second ScoreController")));
+}
+
+class LevelStartReportTest : public ServerTest {};
+
+TEST_F(LevelStartReportTest, TheServerIsToldOfEachTry) {
+    LevelPlayer player(LevelFromPicture(kTwoMoves));
+    AwaitRequests(1);
+    EXPECT_THAT(Received(), ElementsAre(HasSubstr("/saveLevelStartCount")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
 #include "framework/events/SignalManager.h"
+#include "runtime/audio/Audio.h"
 
 namespace lark::test {
 namespace {
@@ -71,6 +72,10 @@ TEST_F(SwapTest, AMatchSpreadsTheSplashOnlyFromASplashTile) {
     EXPECT_BOARD(R"(
         x@tsp x@tsp x@tsp
         x     x     x)");
+
+    Build("b1@tsp b1 b1");  // Not a splash level.
+    Swapped({1, 1}, {1, 0});
+    EXPECT_BOARD("x@tsp x x");
 }
 
 TEST_F(SwapTest, SwapsAskForFlamingosWhileTheTurnHasAnyButCascadesDoNot) {
@@ -126,6 +131,12 @@ TEST_F(CascadeTest, EachCascadeMultipliesItsScoreFurtherWithinOneDropStep) {
     EXPECT_FALSE(GameManager::Instance()->getController<HintController>()->isRunning());
 }
 
+TEST_F(CascadeTest, ItHitsTheObstaclesBesideIt) {
+    Build("ot3 b1 b1 b1 ot3");
+    Slot(1, 0).ComboCheck();
+    EXPECT_BOARD("ot2 x x x ot2");
+}
+
 TEST_F(CascadeTest, AShapeThatCannotBeMadeCountsNoComboAndStartsNoStep) {
     Build("b1+oro2 b1+oro2 b1+oro2 b1+oro2");
     Slot(0, 0).ComboCheck();
@@ -166,6 +177,7 @@ TEST_F(MakingTest, EachShapeMergesIntoItsSpecialBlockAtTheKey) {
         Level().comboCount = 3;
         Swapped({0, 0}, {0, 8});
         EXPECT_TRUE(Slot(0, 0).IsEmpty());
+        EXPECT_THAT(rt::Audio::Current().history(), ElementsAre("qz_sfx_in_block_common_creation"));
         Settle();
         EXPECT_BOARD(after);
         EXPECT_EQ(Score(), 3 * score);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/flow/ShuffleChecker.h"
+#include "board/matching/ComboChecker.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
@@ -79,12 +80,22 @@ TEST_F(ShuffleTest, TheFourthBoardWithoutAMoveOffersARestart) {
         SCOPED_TRACE(picture);
         Restart();
         LevelPlayer player(LevelFromPicture(picture));
+        // What an earlier turn has left behind does not count.
+        ComboChecker::IsComboForShuffleCheck = true;
+        GameManager::Instance()->getController<ShuffleChecker>()->CheckShuffleContinousCountOver();
         player.Begin();
         RunSeconds(2);
         EXPECT_TRUE(player.IsOver());
         EXPECT_EQ(Reshuffles(), 3);
         EXPECT_EQ(player.TakeSteps(), "SHUFFLE");
     }
+}
+
+TEST_F(ShuffleTest, PiecesThatFallButCannotMatchKeepTheirPlaces) {
+    LevelPlayer player(LevelFromPicture("brf b1 ocu2 b2 opo1 b3"));
+    player.Begin();
+    EXPECT_EQ(Reshuffles(), 3);
+    EXPECT_BOARD("brf ? ocu2 ? opo1 ?");
 }
 
 TEST_F(ShuffleTest, TheFinaleNeedsNoMove) {
