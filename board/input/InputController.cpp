@@ -80,7 +80,8 @@ bool InputController::TouchEnable() const {
 }
 
 bool InputController::Swap(TileSlot& first, TileSlot& second) {
-    const int distance = std::abs(first.col() - second.col()) + std::abs(first.row() - second.row());
+    const int distance =
+        std::abs(first.col() - second.col()) + std::abs(first.row() - second.row());
     if (!TouchEnable() || distance != 1 || !ShuffleChecker::IsSwapEnable(&first, &second)) {
         return false;
     }

@@ -6,7 +6,8 @@ namespace lark {
 
 class PopupLibrary;
 
-// Stand-in: names the level's task but shows no goals. It drops in, and closes by itself or on a tap.
+// Stand-in: names the level's task but shows no goals. It drops in, and closes by itself or on a
+// tap.
 class PopUpLevelStartSlidePopUp final : public DefaultPopup {
 public:
     void PlayPopupInAnimation() override;
