@@ -1,10 +1,12 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -16,6 +18,8 @@ namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
 Failure Failed(const char* action, const fs::path& path,
                std::error_code error = {errno, std::generic_category()}) {
     return {std::string("cannot ") + action + " " + path.string() + ": " + error.message()};
@@ -23,20 +27,38 @@ Failure Failed(const char* action, const fs::path& path,
 
 Status WriteAndFlush(const fs::path& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wbe"));
-    const bool written =
-        file &&
-        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!written) return Failed("write", path);
+    if (!file) return Failed("write", path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return Failed("write", path);
+    if (std::fflush(file.get()) != 0) return Failed("write", path);
+    if (fsync(fileno(file.get())) != 0) return Failed("flush", path);
     return kOk;
 }
 
-// Makes a rename last through a power cut. Not every file system can; the file is whole regardless.
-void FlushFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// Named by process, so that two running games never write into one temporary file.
+fs::path TemporaryFor(const fs::path& path) {
+    return path.string() + std::string(kTemporaryMark) + std::to_string(getpid());
+}
+
+// The writer's process id of "<name>.tmp<pid>", or 0 for any other name.
+pid_t WriterOf(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    const char* digits = name.data() + mark + kTemporaryMark.size();
+    const char* end = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [stop, error] = std::from_chars(digits, end, pid);
+    return error == std::errc() && stop == end && digits != end && pid > 0 ? pid : 0;
+}
+
+bool IsRunning(pid_t pid) {
+    // EPERM: it runs, under another user.
+    return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -58,25 +80,45 @@ Result<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-Status WriteFileWhole(const fs::path& path, std::string_view bytes) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return Failed("create", folder, error);
+Status SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return Failed("open the folder", folder);
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
+    close(descriptor);
+    if (!synced) return Failed("flush the folder", folder, {error, std::generic_category()});
+    return kOk;
+}
 
-    // Named by process, so that two running games never write into one temporary file.
-    const fs::path temporary = path.string() + ".tmp" + std::to_string(getpid());
+Status MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error)) return kOk;
+    if (const fs::path parent = folder.parent_path(); parent != folder) {
+        if (Status made = MakeFolders(parent); !made) return made;
+    }
+    if (!fs::create_directory(folder, error) && error) return Failed("create", folder, error);
+    if (!fs::is_directory(folder, error))
+        return Failed("create", folder, std::make_error_code(std::errc::not_a_directory));
+    return SyncFolder(FolderOf(folder));
+}
+
+Status WriteFileWhole(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = FolderOf(path);
+    if (Status made = MakeFolders(folder); !made) return made;
+
+    const fs::path temporary = TemporaryFor(path);
     Status status = WriteAndFlush(temporary, bytes);
-    if (status) {
-        fs::rename(temporary, path, error);
-        if (error) status = Failed("replace", path, error);
-    }
-    if (status) {
-        FlushFolder(folder);
-    } else {
-        fs::remove(temporary, error);
-    }
+    if (status) status = ReplaceFile(temporary, path);
+    std::error_code ignored;
+    if (!status) fs::remove(temporary, ignored);
     return status;
+}
+
+Status ReplaceFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) return Failed("replace", to, error);
+    return SyncFolder(FolderOf(to));
 }
 
 Result<fs::path> SetFileAside(const fs::path& path) {
@@ -86,8 +128,27 @@ Result<fs::path> SetFileAside(const fs::path& path) {
         std::error_code error;
         fs::rename(path, aside, error);
         if (error) return Failed("set aside", path, error);
+        // The copy is there now; a folder that cannot be flushed only puts its name at risk.
+        (void)SyncFolder(FolderOf(path));
         return aside;
     }
+}
+
+std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const pid_t writer = WriterOf(entry->path());
+        if (writer && entry->is_regular_file(error) && !IsRunning(writer))
+            leftovers.push_back(entry->path());
+    }
+    std::vector<fs::path> removed;
+    for (const fs::path& leftover : leftovers) {
+        if (fs::remove(leftover, error)) removed.push_back(leftover);
+    }
+    if (!removed.empty()) (void)SyncFolder(folder);
+    return removed;
 }
 
 }  // namespace platform

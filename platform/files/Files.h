@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Result.h"
 
@@ -10,6 +11,8 @@ namespace platform {
 
 bool FileExists(const std::filesystem::path& path);
 
+// A failure means the file is there but cannot be read now (no descriptor left, an I/O error, no
+// permission, a folder in its place); it says nothing about the bytes in it.
 Result<std::string> ReadFile(const std::filesystem::path& path);
 
 // Whatever happens meanwhile, the file holds either its old bytes or all of the new ones: they go
@@ -18,5 +21,19 @@ Status WriteFileWhole(const std::filesystem::path& path, std::string_view bytes)
 
 // Renames a file that cannot be used to the first free "<name>.bad<N>" and returns that path.
 Result<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
+
+// Renames `from` over `to` and makes the rename last through a power cut.
+Status ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes the entries of the folder (new, renamed or removed files) last through a power cut. A file
+// system that cannot do that is no failure; an I/O error is.
+Status SyncFolder(const std::filesystem::path& folder);
+
+// Makes the folder and any missing parents, each made one synced into its parent.
+Status MakeFolders(const std::filesystem::path& folder);
+
+// Removes the temporary files that writes cut short by the end of their process left in the folder
+// and below: "<name>.tmp<pid>" whose process no longer runs. Returns the removed paths.
+std::vector<std::filesystem::path> RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace platform

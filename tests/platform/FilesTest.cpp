@@ -1,9 +1,14 @@
 #include "platform/files/Files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include "tests/support/TempFolder.h"
 
@@ -59,6 +64,57 @@ TEST(FilesTest, SettingAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(*ReadFile(*first), "first");
     EXPECT_EQ(*ReadFile(*second), "second");
     EXPECT_FALSE(platform::FileExists(path));
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(FilesDeathTest, TheNextStartRemovesWhatAKilledWriterLeftAndNothingElse) {
+    const TempFolder temp;
+    const auto path = temp.path() / "sub" / "save.dat";
+    ASSERT_TRUE(WriteFileWhole(path, "old"));
+    EXPECT_EXIT(WritePastTheLimit(path, [](int) { std::raise(SIGKILL); }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    const std::string ours = "queue.dat.tmp" + std::to_string(getpid());
+    // The staging files finish a cut-short save of the must-send queue; pid 1 always runs.
+    for (const std::string name :
+         {"queue.dat.new", "types.dat.new", "notes.tmp", "a.tmpx", "init.dat.tmp1", ours.c_str()}) {
+        std::ofstream(temp.path() / name) << "x";
+    }
+    ASSERT_EQ(NamesIn(temp.path()).size(), 9u) << "the killed writer left its temporary file";
+
+    const auto removed = platform::RemoveLeftoverTemporaries(temp.path());
+
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].parent_path(), path.parent_path());
+    std::vector<std::string> kept{"a.tmpx", "init.dat.tmp1", "notes.tmp",    ours, "queue.dat.new",
+                                  "sub",    "sub/save.dat",  "types.dat.new"};
+    std::ranges::sort(kept);
+    EXPECT_EQ(NamesIn(temp.path()), kept);
+    EXPECT_EQ(*ReadFile(path), "old");
+}
+
+TEST(FilesTest, FoldersAreMadeAndSyncedOrTheFailureIsSaid) {
+    const TempFolder temp;
+    EXPECT_TRUE(platform::MakeFolders(temp.path() / "a" / "b" / "c"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path() / "a" / "b" / "c"));
+    EXPECT_TRUE(platform::SyncFolder(temp.path() / "a"));
+
+    ASSERT_TRUE(WriteFileWhole(temp.path() / "file", "x"));
+    const auto belowAFile = platform::MakeFolders(temp.path() / "file" / "d");
+    ASSERT_FALSE(belowAFile);
+    EXPECT_THAT(belowAFile.error(), ::testing::HasSubstr("file"));
+    EXPECT_FALSE(platform::SyncFolder(temp.path() / "missing"));
+
+    ASSERT_TRUE(WriteFileWhole(temp.path() / "from", "moved"));
+    ASSERT_TRUE(platform::ReplaceFile(temp.path() / "from", temp.path() / "file"));
+    EXPECT_EQ(*ReadFile(temp.path() / "file"), "moved");
+    EXPECT_FALSE(platform::ReplaceFile(temp.path() / "from", temp.path() / "file"));
 }
 
 }  // namespace
