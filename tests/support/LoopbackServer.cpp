@@ -32,8 +32,13 @@ struct LoopbackServer::Impl {
                             request.path,
                             {request.headers.begin(), request.headers.end()},
                             request.body});
-        const Reply reply = script.empty() ? defaultReply : script.front();
-        if (!script.empty()) script.pop_front();
+        Reply reply = defaultReply;
+        if (!script.empty()) {
+            reply = script.front();
+            script.pop_front();
+        } else if (responder) {
+            reply = responder(requests.back());
+        }
         if (reply.delivery == Delivery::Held) {
             released.wait(lock, [this] { return releases > 0 || stopping; });
             --releases;
@@ -43,6 +48,7 @@ struct LoopbackServer::Impl {
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const Reply reply = TakeReply(request);
+        if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.delivery == Delivery::CutOff) {
@@ -64,6 +70,7 @@ struct LoopbackServer::Impl {
     std::vector<Request> requests;
     std::deque<Reply> script;
     Reply defaultReply{404};
+    Responder responder;
     int releases = 0;
     bool stopping = false;
 };
@@ -121,6 +128,11 @@ void LoopbackServer::Script(const std::vector<Reply>& replies) {
 void LoopbackServer::SetDefaultReply(Reply reply) {
     const std::lock_guard lock(impl_->mutex);
     impl_->defaultReply = std::move(reply);
+}
+
+void LoopbackServer::SetResponder(Responder responder) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->responder = std::move(responder);
 }
 
 void LoopbackServer::Release() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ public:
         std::string body;
         Delivery delivery = Delivery::AtOnce;
         std::string location;
+        std::chrono::milliseconds delay{0};  // Before the answer, without holding up the others.
     };
 
     explicit LoopbackServer(Scheme scheme = Scheme::Http,
@@ -44,9 +47,14 @@ public:
     // The authority that a client must trust; empty for plain HTTP.
     const std::filesystem::path& caFile() const;
 
-    // The replies to the next requests, in order. Then the default: at first a 404.
+    // Makes the replies that the script does not: called on the server's threads, one at a time.
+    using Responder = std::function<Reply(const Request&)>;
+
+    // The replies to the next requests, in order. Then the responder's, or the default: at first a
+    // 404.
     void Script(const std::vector<Reply>& replies);
     void SetDefaultReply(Reply reply);
+    void SetResponder(Responder responder);
     // Lets one held reply go, now or when there is one.
     void Release();
 

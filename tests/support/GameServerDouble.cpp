@@ -1,0 +1,243 @@
+#include "tests/support/GameServerDouble.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "platform/json/Json.h"
+
+namespace lark::test {
+namespace {
+
+using Fault = GameServerDouble::Fault;
+
+// The header of every request, and the fields that the built-in routes read.
+struct Body {
+    int messageIdx = 0;
+    std::string vl_uid;
+    std::string device_id;
+    int type = 0;
+    int iid = 0;
+    int bundle_id = 0;
+    int earn_coins = 0;
+    int reward_num = 0;
+
+    void MapFields(platform::json::Fields& fields) {
+        JSON_FIELDS(fields, messageIdx, vl_uid, device_id, type, iid, bundle_id, earn_coins,
+                    reward_num);
+    }
+};
+
+Body Read(const std::string& body) {
+    Body read;
+    std::ignore = platform::json::ReadInto(body, read);
+    return read;
+}
+
+// The client joins the base address and the path with two slashes.
+std::string PathOf(std::string path) {
+    while (path.starts_with("//")) path.erase(0, 1);
+    return path;
+}
+
+// A re-send may be marked as one and may have been given the account meanwhile.
+std::string Identity(const std::string& path, const std::string& body) {
+    static const std::regex kChanging(R"re("(isFromFailedCache|vl_uid|version)":("[^"]*"|\w+))re");
+    return path + " " + std::regex_replace(body, kChanging, "");
+}
+
+std::string Text(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
+// The opening of a jewel reply: a spend that the balance does not cover is NotEnoughCoin.
+std::string Verdict(bool enough) {
+    return enough ? R"({"result":true,"error":0)" : R"({"result":false,"error":2)";
+}
+
+GameServerDouble::Reply Ok(std::string body = R"({"result":true})") {
+    return {200, std::move(body)};
+}
+
+constexpr const char* kMustSendPaths[] = {"/game/start",
+                                          "/game/end",
+                                          "/logs/set_tutorial",
+                                          "/item/use",
+                                          "/ad/get_reward",
+                                          "/ad/view",
+                                          "/shop/buy/cash",
+                                          "/saveLevelStartCount",
+                                          "/saveLevelSuccessCount",
+                                          "/saveFailCount",
+                                          "/logs/set_prologue",
+                                          "/episode/save",
+                                          "/episode_special/save",
+                                          "/episode/clear",
+                                          "/episode_special/clear"};
+
+}  // namespace
+
+int GameServerDouble::Device::AppliedTo(std::string_view path) const {
+    return static_cast<int>(
+        std::ranges::count_if(applied, [path](const Applied& a) { return a.path == path; }));
+}
+
+GameServerDouble::GameServerDouble(Scheme scheme) : loopback_(scheme) {
+    AddGameRoutes();
+    loopback_.SetResponder(
+        [this](const LoopbackServer::Request& request) { return Answer(request); });
+}
+
+void GameServerDouble::AddGameRoutes() {
+    const auto newAccount = [this](Device& device) {
+        if (device.account.empty()) device.account = "account-" + std::to_string(++accounts_);
+    };
+    On(
+        "/auth/device",
+        [newAccount](Device& device, const std::string&) {
+            if (!device.account.empty()) return Ok(R"({"result":true,"data":{"is_new":false}})");
+            newAccount(device);
+            return Ok(Text(
+                {R"({"result":true,"data":{"is_new":true,"vl_uid":")", device.account, R"("}})"}));
+        },
+        false);
+    On(
+        "/auth/login",
+        [newAccount](Device& device, const std::string&) {
+            newAccount(device);
+            return Ok(Text({R"({"result":true,"data":{"myInfo":{"vl_uid":")", device.account,
+                            R"(","cash":)", std::to_string(device.jewels), "}}}"}));
+        },
+        false);
+    On(
+        "/cash/use",
+        [this](Device& device, const std::string& body) {
+            const int price = jewelUsePrices_[Read(body).type];
+            const bool enough = device.jewels >= price;
+            if (enough) device.jewels -= price;
+            return Ok(
+                Text({Verdict(enough), R"(,"remain_cash":)", std::to_string(device.jewels), "}"}));
+        },
+        true);
+    On(
+        "/item/buy",
+        [this](Device& device, const std::string& body) {
+            const Body read = Read(body);
+            const int price = itemPrices_[read.bundle_id];
+            const bool enough = device.jewels >= price;
+            if (enough) {
+                device.jewels -= price;
+                ++device.items[read.iid];
+            }
+            return Ok(
+                Text({Verdict(enough), R"(,"data":{"remain_cash":)", std::to_string(device.jewels),
+                      R"(,"remain_item":)", std::to_string(device.items[read.iid]), "}}"}));
+        },
+        true);
+    for (const char* path : kMustSendPaths) {
+        On(
+            path, [](Device&, const std::string&) { return Ok(); }, true);
+    }
+    On(
+        "/game/end",
+        [](Device&, const std::string& body) {
+            return Ok(Text({R"({"result":true,"data":{"user_earn_coins":)",
+                            std::to_string(Read(body).earn_coins), "}}"}));
+        },
+        true);
+    On(
+        "/ad/get_reward",
+        [](Device&, const std::string& body) {
+            return Ok(Text({R"({"result":true,"data":{"remain_item":)",
+                            std::to_string(Read(body).reward_num), "}}"}));
+        },
+        true);
+}
+
+void GameServerDouble::On(const std::string& path, Route route, bool mustSend) {
+    const std::lock_guard lock(mutex_);
+    paths_[path] = {std::move(route), mustSend};
+}
+
+void GameServerDouble::SetJewelUsePrice(int type, int price) {
+    const std::lock_guard lock(mutex_);
+    jewelUsePrices_[type] = price;
+}
+
+void GameServerDouble::SetItemPrice(int bundleId, int price) {
+    const std::lock_guard lock(mutex_);
+    itemPrices_[bundleId] = price;
+}
+
+void GameServerDouble::SetFaults(FaultPlan plan, std::chrono::milliseconds stall) {
+    const std::lock_guard lock(mutex_);
+    faults_ = std::move(plan);
+    stall_ = stall;
+}
+
+GameServerDouble::Device GameServerDouble::device(const std::string& deviceId) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = devices_.find(deviceId);
+    return found == devices_.end() ? Device{} : found->second;
+}
+
+void GameServerDouble::EditDevice(const std::string& deviceId,
+                                  const std::function<void(Device&)>& edit) {
+    const std::lock_guard lock(mutex_);
+    edit(devices_[deviceId]);
+}
+
+GameServerDouble::Reply GameServerDouble::Answer(const LoopbackServer::Request& request) {
+    const std::lock_guard lock(mutex_);
+    const Fault fault = faults_ ? faults_(request) : Fault::None;
+    switch (fault) {
+        case Fault::Refused:
+            return {503, "<html>Service Unavailable</html>"};
+        case Fault::Unauthorized:
+            return {401, R"({"result":false,"error":401,"error_name":"Unauthorized"})"};
+        case Fault::DroppedBefore:
+            return {200, "", LoopbackServer::Delivery::CutOff};
+        default:
+            break;
+    }
+
+    const std::string path = PathOf(request.path);
+    Reply reply = Apply(path, request.body, devices_[Read(request.body).device_id]);
+    switch (fault) {
+        case Fault::DroppedAfter:
+            reply.delivery = LoopbackServer::Delivery::CutOff;
+            break;
+        case Fault::StalledAfter:
+            reply.delay = stall_;
+            break;
+        case Fault::GarbageAfter:
+            reply = {200, "<html><body>Sign in to the hotel's network</body></html>"};
+            break;
+        default:
+            break;
+    }
+    return reply;
+}
+
+GameServerDouble::Reply GameServerDouble::Apply(const std::string& path, const std::string& body,
+                                                Device& device) {
+    const auto found = paths_.find(path);
+    if (found == paths_.end()) return {404, R"({"result":false,"error":404})"};
+    if (!found->second.mustSend) return found->second.route(device, body);
+
+    const Body read = Read(body);
+    const std::string identity = Identity(path, body);
+    const auto key = std::make_pair(read.device_id, read.messageIdx);
+    if (const auto seen = seen_.find(key); seen != seen_.end()) {
+        ++device.repeats;
+        if (seen->second.request != identity) ++device.conflicts;
+        return seen->second.reply;
+    }
+    Reply reply = found->second.route(device, body);
+    device.applied.push_back({path, body});
+    seen_[key] = {identity, reply};
+    return reply;
+}
+
+}  // namespace lark::test

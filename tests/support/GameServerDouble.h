@@ -1,0 +1,105 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/LoopbackServer.h"
+
+namespace lark::test {
+
+// The game server, as far as tests need one, on a LoopbackServer. It answers by path, keeps one
+// record per device (by the requests' "device_id") and applies a must-send request once: a number
+// that a device has used before gets the first answer again and changes nothing.
+//
+// Built in: "/auth/device", "/auth/login", "/cash/use" and "/item/buy" (which keep the jewel
+// balance), and a plain {"result":true} for the other must-send paths. On replaces or adds a path.
+class GameServerDouble {
+public:
+    using Reply = LoopbackServer::Reply;
+
+    struct Applied {
+        std::string path;  // "/cash/use", without the client's doubled slash.
+        std::string body;
+    };
+
+    // What the server keeps of a device.
+    struct Device {
+        std::string account;  // Given out by "/auth/device" or "/auth/login".
+        int jewels = 0;
+        std::map<int, int> items;      // Counts by item id.
+        std::vector<Applied> applied;  // In the order applied.
+        int repeats = 0;               // Must-send numbers seen again, and dropped.
+        int conflicts = 0;             // Numbers seen again on a different request.
+
+        int AppliedTo(std::string_view path) const;
+    };
+
+    // A route answers a request (its body) for a device, and may change the device.
+    using Route = std::function<Reply(Device& device, const std::string& body)>;
+
+    // What goes wrong with one request.
+    enum class Fault {
+        None,
+        Refused,        // 503, before anything is applied.
+        Unauthorized,   // 401 with error 401, before anything is applied.
+        DroppedBefore,  // The connection drops before anything is applied.
+        DroppedAfter,   // Applied, then the connection drops.
+        StalledAfter,   // Applied, then the answer comes after the client has stopped waiting.
+        GarbageAfter,   // Applied, then a 200 with a captive portal's page.
+    };
+    using FaultPlan = std::function<Fault(const LoopbackServer::Request&)>;
+
+    explicit GameServerDouble(Scheme scheme = Scheme::Http);
+
+    const std::string& address() const { return loopback_.address(); }
+    const std::filesystem::path& caFile() const { return loopback_.caFile(); }
+
+    void On(const std::string& path, Route route, bool mustSend);
+    // Prices that "/cash/use" takes by use type and "/item/buy" by bundle id.
+    void SetJewelUsePrice(int type, int price);
+    void SetItemPrice(int bundleId, int price);
+    // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
+    void SetFaults(FaultPlan plan, std::chrono::milliseconds stall = std::chrono::seconds(1));
+
+    // A copy of the record, empty when the device has not been seen.
+    Device device(const std::string& deviceId) const;
+    // Changes the record, which is made when missing.
+    void EditDevice(const std::string& deviceId, const std::function<void(Device&)>& edit);
+
+    std::vector<LoopbackServer::Request> requests() const { return loopback_.requests(); }
+    LoopbackServer& loopback() { return loopback_; }
+
+private:
+    struct Path {
+        Route route;
+        bool mustSend = false;
+    };
+    struct Seen {
+        std::string request;  // Without the parts that a re-send may change.
+        Reply reply;
+    };
+
+    Reply Answer(const LoopbackServer::Request& request);
+    Reply Apply(const std::string& path, const std::string& body, Device& device);
+    void AddGameRoutes();
+
+    mutable std::mutex mutex_;  // Guards what is below; the loopback server has its own.
+    std::map<std::string, Path> paths_;
+    std::map<std::string, Device> devices_;
+    std::map<std::pair<std::string, int>, Seen> seen_;
+    std::map<int, int> jewelUsePrices_;
+    std::map<int, int> itemPrices_;
+    FaultPlan faults_;
+    std::chrono::milliseconds stall_{0};
+    int accounts_ = 0;
+
+    LoopbackServer loopback_;  // Last: its threads call Answer until it is gone.
+};
+
+}  // namespace lark::test
