@@ -1,5 +1,12 @@
 #include "net/MustSendFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
 #include "framework/diagnostics/Filelogger.h"
 #include "net/NetworkDefines.h"
 #include "platform/files/Files.h"
@@ -11,24 +18,66 @@ namespace {
 
 constexpr const char* kRequestFile = NetworkDefines::NET_MUST_SEND_MESSAGES_FILE;
 constexpr const char* kTypeFile = NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE;
+constexpr const char* kJournalFile = NetworkDefines::NET_MUST_SEND_JOURNAL_FILE;
+constexpr const char* kCounterFile = NetworkDefines::NET_MUST_SEND_COUNTER_FILE;
 
 std::string Staged(const std::string& name) {
     return name + ".new";
 }
 
+std::filesystem::path Folder() {
+    return rt::Folders::Current().persistent;
+}
+
 std::filesystem::path PathOf(const std::string& name) {
-    return rt::Folders::Current().persistent / name;
+    return Folder() / name;
 }
 
 bool Exists(const std::string& name) {
     return platform::FileExists(PathOf(name));
 }
 
+// A rename lasts through a power cut only once its folder is synced.
+bool SyncFolder() {
+    const int descriptor = open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) rt::LogError("Cannot sync {0}: {1}", Folder().string(), std::strerror(error));
+    return synced;
+}
+
 bool Commit(const std::string& name) {
     std::error_code error;
     std::filesystem::rename(PathOf(Staged(name)), PathOf(name), error);
     if (error) rt::LogError("Cannot replace {0}: {1}", name, error.message());
-    return !error;
+    return !error && SyncFolder();
+}
+
+// Whole lines only: the last one may have been cut short by a kill, and its request was never
+// sent, for a request goes out only once its entry is on disk.
+std::vector<std::string> LinesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+        if (end > 0) lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (!text.empty()) rt::LogWarning("The must-send journal ends in an entry cut short");
+    return lines;
+}
+
+void SetAside(std::initializer_list<const char*> names) {
+    bool found = false;
+    for (const char* name : names) {
+        if (!Exists(name)) continue;
+        found = true;
+        if (const auto aside = platform::SetFileAside(PathOf(name)); aside) {
+            rt::LogError("{0} cannot be used and is kept as {1}", name, aside->filename().string());
+        } else {
+            rt::LogError("{0}", aside.error());
+        }
+    }
+    if (found) SyncFolder();
 }
 
 }  // namespace
@@ -36,28 +85,69 @@ bool Commit(const std::string& name) {
 MustSendFiles MustSendFiles::Load() {
     const bool saveWasCutShort = Exists(Staged(kTypeFile)) && !Exists(Staged(kRequestFile));
     if (saveWasCutShort) Commit(kTypeFile);
-    return {Filelogger::LoadFileFromDocument(kRequestFile),
-            Filelogger::LoadFileFromDocument(kTypeFile)};
+    MustSendFiles files{Filelogger::LoadFileFromDocument(kRequestFile),
+                        Filelogger::LoadFileFromDocument(kTypeFile),
+                        LinesOf(Filelogger::LoadFileFromDocument(kJournalFile))};
+    if (const std::string counter = Filelogger::LoadFileFromDocument(kCounterFile);
+        !counter.empty()) {
+        const char* end = counter.data() + counter.size();
+        const auto [stop, error] = std::from_chars(counter.data(), end, files.counter);
+        if (error != std::errc{} || stop != end || files.counter < 0) {
+            rt::LogError("Cannot read {0}: \"{1}\" is no request number", kCounterFile,
+                         counter.substr(0, 20));
+            files.counter = 0;
+            files.counterDamaged = true;
+        }
+    }
+    return files;
 }
 
 void MustSendFiles::Save() const {
+    // The counter first: it must never fall behind a number that the queue files hold.
+    if (!Filelogger::SaveFileToDocument(std::to_string(counter), kCounterFile)) return;
     // The save counts from the first rename on; if the second is missed, Load makes up for it.
     if (Filelogger::SaveFileToDocument(requestText, Staged(kRequestFile)) &&
-        Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) && Commit(kRequestFile)) {
-        Commit(kTypeFile);
+        Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) && Commit(kRequestFile) &&
+        Commit(kTypeFile) && Exists(kJournalFile)) {
+        // What the journal said is in the queue files now. Replaying it again would do no harm.
+        std::error_code error;
+        std::filesystem::remove(PathOf(kJournalFile), error);
+        if (error) rt::LogError("Cannot remove {0}: {1}", kJournalFile, error.message());
+        SyncFolder();
     }
 }
 
-bool MustSendFiles::SetAside() {
-    bool found = false;
-    for (const char* name : {kRequestFile, kTypeFile}) {
-        if (!Exists(name)) continue;
-        found = true;
-        if (const auto aside = platform::SetFileAside(PathOf(name)); !aside) {
-            rt::LogError("{0}", aside.error());
-        }
+void MustSendFiles::SetAsideQueue() {
+    SetAside({kRequestFile, kTypeFile});
+}
+
+void MustSendFiles::SetAsideJournal() {
+    SetAside({kJournalFile});
+}
+
+void MustSendFiles::SetAsideCounter() {
+    SetAside({kCounterFile});
+}
+
+bool MustSendFiles::Append(std::string_view entry) {
+    const std::filesystem::path path = PathOf(kJournalFile);
+    const bool isNew = !platform::FileExists(path);
+    std::error_code ignored;  // A folder that cannot be made fails the open.
+    if (isNew) std::filesystem::create_directories(Folder(), ignored);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    std::string line(entry);
+    line.push_back('\n');
+    const bool written =
+        descriptor >= 0 &&
+        write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+        fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!written) {
+        rt::LogError("Cannot write {0}: {1}", kJournalFile, std::strerror(error));
+        return false;
     }
-    return found;
+    return !isNew || SyncFolder();
 }
 
 }  // namespace lark

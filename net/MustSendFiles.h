@@ -1,21 +1,36 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lark {
 
-// The texts of the two must-send files in the persistent folder. The files are matched by position,
-// so they only ever change together: one new and one old would send requests to the wrong paths.
+// The must-send files in the persistent folder:
+// - the two queue files, whose texts are matched by position, so they only ever change together
+//   (one new and one old would send requests to the wrong paths);
+// - a journal of the changes since the queue files were written: a line per request that is kept
+//   or let go, so that keeping one costs the same however many wait;
+// - the request counter, so that no number is given twice, across runs too.
 struct MustSendFiles {
     std::string requestText;
     std::string typeText;
+    std::vector<std::string> journal;  // Whole entries, oldest first.
+    int counter = 0;                   // The highest number given out; 0 when unknown.
+    bool counterDamaged = false;
 
     // A file that is missing or cannot be read gives an empty text.
     static MustSendFiles Load();
-    // A failure is an error line and leaves the old files in force.
+    // Writes the counter and the queue files whole, then starts a new journal. A failure is an
+    // error line and leaves the old files in force.
     void Save() const;
-    // Moves both files out of the way of the next Save. False when there were none.
-    static bool SetAside();
+    // Move the files out of the way of the next Save, each with an error line.
+    static void SetAsideQueue();
+    static void SetAsideJournal();
+    static void SetAsideCounter();
+
+    // Adds a synced entry to the journal. False, with an error line, when it could not be written.
+    static bool Append(std::string_view entry);
 };
 
 }  // namespace lark

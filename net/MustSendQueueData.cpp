@@ -1,6 +1,8 @@
 #include "net/MustSendQueueData.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "net/records/Requests.h"
 #include "runtime/core/Log.h"
@@ -12,6 +14,39 @@ using platform::Failure;
 
 // Leaves the counter room to go on from a stored number.
 constexpr int kMaxNumber = std::numeric_limits<int>::max() / 2;
+
+struct JournalEntry {
+    std::optional<int> put;
+    std::optional<int> drop;
+    std::optional<std::string> type;
+    std::optional<std::string> text;
+
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, put, drop, type, text); }
+};
+
+bool IsNumber(int number) {
+    return number > 0 && number <= kMaxNumber;
+}
+
+platform::Status ReplayEntry(const std::string& line, RequestMap& requests, int& highest) {
+    const auto entry = platform::json::Read<JournalEntry>(line);
+    if (!entry) return Failure{entry.error()};
+    if (entry->drop && IsNumber(*entry->drop) && !entry->put) {
+        requests.erase(*entry->drop);
+        highest = std::max(highest, *entry->drop);
+        return platform::kOk;
+    }
+    if (!entry->put || !entry->type || !entry->text) return Failure{"not a journal entry"};
+    const auto request = ReadParkedRequest(*entry->type, *entry->text);
+    if (!request) return Failure{request.error()};
+    const int number = (*request)->messageIdx;
+    if (!IsNumber(number) || number != *entry->put) {
+        return Failure{rt::Format("bad request number {0}", number)};
+    }
+    requests.insert_or_assign(number, *request);
+    highest = std::max(highest, number);
+    return platform::kOk;
+}
 
 platform::Status ReadRequests(std::string_view requestText, std::string_view typeText,
                               RequestMap& requests) {
@@ -26,7 +61,7 @@ platform::Status ReadRequests(std::string_view requestText, std::string_view typ
         const auto request = ReadParkedRequest(names->eventList[i], texts->eventList[i]);
         if (!request) return Failure{request.error()};
         const int number = (*request)->messageIdx;
-        if (number <= 0 || number > kMaxNumber || !requests.emplace(number, *request).second) {
+        if (!IsNumber(number) || !requests.emplace(number, *request).second) {
             return Failure{rt::Format("bad or repeated request number {0}", number)};
         }
     }
@@ -43,6 +78,26 @@ std::string MustSendQueueData::GetJSonString(const RequestMap& requests,
         typeList.push_back(request->ClassName());
     }
     return platform::json::Write(texts);
+}
+
+std::string MustSendQueueData::PutEntry(const NetEvent& request) {
+    return platform::json::Write(JournalEntry{
+        .put = request.messageIdx, .type = request.ClassName(), .text = request.Json()});
+}
+
+std::string MustSendQueueData::DropEntry(int messageIdx) {
+    return platform::json::Write(JournalEntry{.drop = messageIdx});
+}
+
+bool MustSendQueueData::Replay(const std::vector<std::string>& entries, RequestMap& requests,
+                               int& highest) {
+    for (const std::string& entry : entries) {
+        if (const platform::Status status = ReplayEntry(entry, requests, highest); !status) {
+            rt::LogError("Decryption error : {0}", status.error());
+            return false;
+        }
+    }
+    return true;
 }
 
 RequestMap MustSendQueueData::ToDic(std::string_view requestText, std::string_view typeText) {

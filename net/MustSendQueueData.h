@@ -26,6 +26,13 @@ struct MustSendQueueData {
                                      std::vector<std::string>& typeList);
     // The first thing that cannot be read ends the reading, with an error line.
     static RequestMap ToDic(std::string_view requestText, std::string_view typeText);
+
+    // Journal entries: a request that is kept, under its number, or the number of one let go.
+    static std::string PutEntry(const NetEvent& request);
+    static std::string DropEntry(int messageIdx);
+    // Applies the entries in order; `highest` rises to every number they name. The first that
+    // cannot be read ends it, with an error line, and false.
+    static bool Replay(const std::vector<std::string>& entries, RequestMap& requests, int& highest);
 };
 
 }  // namespace lark

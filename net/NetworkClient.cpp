@@ -1,11 +1,15 @@
 #include "net/NetworkClient.h"
 
 #include "net/MustSendFiles.h"
+#include "net/NetworkMessageFunctions.h"
 
 namespace lark {
 namespace {
 
 constexpr float kSendInterval = 0.01f;
+// The journal is folded into the queue files when the game loses the focus, and when it grows past
+// this many entries: a write of the whole queue then, instead of on every request.
+constexpr int kJournalLimit = 4096;
 
 bool HoldsExactly(const std::string& requestText, int count) {
     const auto stored = platform::json::Read<TestJSon>(requestText);
@@ -18,7 +22,11 @@ NetworkClient::NetworkClient() {
     // Ahead of everything else, or a new request could take a stored one's number, and a save its
     // place.
     LoadUnsentMessages();
+    networkCore_.kept.Add({this, &NetworkClient::OnKept});
+    networkCore_.letGo.Add({this, &NetworkClient::OnLetGo});
     networkCore_.unsentChanged.Add({this, &NetworkClient::SaveUnsentMessagesToFile});
+    networkCore_.flushWanted.Add({this, &NetworkClient::ProcessUnsentMessages});
+    networkCore_.delivered.Add({this, &NetworkMessageFunctions::TakeServerFigures});
 }
 
 void NetworkClient::StartNetworkThread() {
@@ -64,8 +72,16 @@ void NetworkClient::LoadUnsentMessages() {
     std::string oldestAccount;
     const int count =
         networkCore_.InitMustSendQueueData(files.requestText, files.typeText, oldestAccount);
+    const bool whole = HoldsExactly(files.requestText, count);
+    const bool journalWhole = networkCore_.ReplayJournal(files.journal);
+    // Without its file, the counter starts above every number that the files still hold.
+    networkCore_.RaiseCounter(files.counter);
     // What could not be read is kept, for the next save would wipe it out.
-    if (!HoldsExactly(files.requestText, count) && MustSendFiles::SetAside()) {
+    if (!whole) MustSendFiles::SetAsideQueue();
+    if (!journalWhole) MustSendFiles::SetAsideJournal();
+    if (files.counterDamaged) MustSendFiles::SetAsideCounter();
+    if (!whole || !journalWhole || files.counterDamaged || !files.journal.empty() ||
+        files.counter != networkCore_.HighestNumberGiven()) {
         SaveUnsentMessagesToFile();
     }
 }
@@ -73,7 +89,26 @@ void NetworkClient::LoadUnsentMessages() {
 void NetworkClient::SaveUnsentMessagesToFile() {
     TestJSon types;
     std::string requestText = networkCore_.GetUnsentQueueData(types.eventList);
-    MustSendFiles{std::move(requestText), platform::json::Write(types)}.Save();
+    MustSendFiles{.requestText = std::move(requestText),
+                  .typeText = platform::json::Write(types),
+                  .counter = networkCore_.HighestNumberGiven()}
+        .Save();
+    journalEntries_ = 0;
+}
+
+void NetworkClient::Journal(std::string_view entry) {
+    // A journal that cannot be written may hold half an entry: the whole queue replaces it.
+    if (++journalEntries_ > kJournalLimit || !MustSendFiles::Append(entry)) {
+        SaveUnsentMessagesToFile();
+    }
+}
+
+void NetworkClient::OnKept(const NetEvent& request) {
+    Journal(MustSendQueueData::PutEntry(request));
+}
+
+void NetworkClient::OnLetGo(int messageIdx) {
+    Journal(MustSendQueueData::DropEntry(messageIdx));
 }
 
 void NetworkClient::OnApplicationFocus(bool focused) {

@@ -13,8 +13,9 @@ public:
 
     // Starts the send loop, unless it runs. Until then, queued requests wait.
     void StartNetworkThread();
-    void SendToServer(NetEventPtr request) {
-        networkCore_.EnqueueNetworkMessage(std::move(request));
+    // The local effect of a must-send request is applied once the request is on disk.
+    void SendToServer(NetEventPtr request, const std::function<void()>& localEffect = {}) {
+        networkCore_.EnqueueNetworkMessage(std::move(request), localEffect);
     }
     // Past the queue, and without a number.
     void SendToServerImmidiately(const NetEventPtr& request) { networkCore_.SendToServer(request); }
@@ -35,6 +36,9 @@ private:
     void OnApplicationQuit() override;
 
     void LoadUnsentMessages();
+    void Journal(std::string_view entry);
+    void OnKept(const NetEvent& request);
+    void OnLetGo(int messageIdx);
     rt::Routine CoSendLoop();
     rt::Routine CoFlush();
     rt::Routine FirstOfflinePlayCheck();
@@ -43,6 +47,7 @@ private:
     NetworkCore networkCore_;
     rt::TaskHandle sendLoop_;
     rt::TaskHandle flush_;
+    int journalEntries_ = 0;
 };
 
 }  // namespace lark

@@ -24,6 +24,15 @@ bool IsPing(const NetEvent& ev) {
     return ev.messageType == Enum_NetMessageType::ping && !ev.isFromFailedCache;
 }
 
+// A proxy's or captive portal's page may come with a success status too: only an object is the
+// game server's answer.
+bool IsGameReply(std::string_view body) {
+    struct AnyObject {
+        void MapFields(platform::json::Fields&) {}
+    };
+    return !body.empty() && static_cast<bool>(platform::json::Read<AnyObject>(body));
+}
+
 bool StatesResult(std::string_view body) {
     struct Verdict {
         std::optional<bool> result;
@@ -54,17 +63,28 @@ bool NetworkCore::IsOffline() {
     return !HasServer() || GlobalFunctions::IsOffline();
 }
 
-void NetworkCore::EnqueueNetworkMessage(NetEventPtr ev) {
+void NetworkCore::EnqueueNetworkMessage(NetEventPtr ev, const std::function<void()>& localEffect) {
     ev->messageIdx = ev->isMustSend ? MustSendMessageIdx() : MessageIndex();
-    if (ev->isMustSend) onTheirWay_.emplace(ev->messageIdx, ev);
+    if (ev->isMustSend) {
+        onTheirWay_.emplace(ev->messageIdx, ev);
+        Keep(*ev);
+    }
+    if (localEffect) localEffect();
     sendMsgQ_.push_back(std::move(ev));
 }
 
 void NetworkCore::UpdateNetwork() {
     if (sendMsgQ_.empty() || (sendMsgQ_.front()->isMustSend && nSendRecvCounter_ > 0)) return;
+    if (MustWaitForParked(*sendMsgQ_.front()) && CanFlush()) return flushWanted.Invoke();
     const NetEventPtr head = std::move(sendMsgQ_.front());
     sendMsgQ_.pop_front();
-    SendToServer(head);
+    if (MustWaitForParked(*head)) {
+        // The older requests cannot go now, so this one fails as it would offline, and is parked
+        // behind them.
+        GiveUp(head);
+    } else {
+        SendToServer(head);
+    }
 }
 
 void NetworkCore::SendToServer(const NetEventPtr& ev) {
@@ -102,7 +122,8 @@ void NetworkCore::OnRequestFinished(const platform::HttpOutcome& outcome, const 
                                     double startTime) {
     if (IsPing(*ev)) return;
     --nSendRecvCounter_;
-    if (outcome.response && outcome.response->IsSuccess() && !outcome.response->body.empty()) {
+    completing.Invoke(*ev);
+    if (outcome.response && outcome.response->IsSuccess() && IsGameReply(outcome.response->body)) {
         OnSuccessSendMessage(outcome.response->body, ev);
         return;
     }
@@ -140,6 +161,9 @@ void NetworkCore::LogFailure(const platform::HttpOutcome& outcome, const NetEven
 
 void NetworkCore::OnSuccessSendMessage(const std::string& responseData, const NetEventPtr& ev) {
     continuousSendFailCount_ = 0;
+    // What the reply sets is saved before the request leaves the files: a kill in between sends it
+    // again, and the server answers a repeated number without acting twice.
+    delivered.Invoke(*ev, responseData);
     EndJourney(*ev);
     if (ev->isFromFailedCache) RemoveFromTheMustSendMsgQ(ev->messageIdx);
     if (ev->onSuccess) ev->onSuccess(responseData);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,7 +43,13 @@ public:
     // No network, or no server to go to.
     static bool IsOffline();
 
-    void EnqueueNetworkMessage(NetEventPtr ev) override;
+    void EnqueueNetworkMessage(NetEventPtr ev) override {
+        EnqueueNetworkMessage(std::move(ev), {});
+    }
+    // A must-send request is kept (see `kept`) before its local effect is applied, and both
+    // before it can go out: a kill at any point leaves the request to be delivered, and the
+    // server's answer then sets what the effect changed.
+    void EnqueueNetworkMessage(NetEventPtr ev, const std::function<void()>& localEffect);
     void UpdateNetwork() override;
     // Posts the request at once.
     void SendToServer(const NetEventPtr& ev);
@@ -66,8 +74,30 @@ public:
 
     // The must-send queue.
 
-    // Whenever a text taken from GetUnsentQueueData has gone out of date.
+    // The must-send requests that have yet to reach the server are kept on disk by whoever hears
+    // these. A request is kept from the moment it is numbered until it has been answered.
+
+    // A request to keep, as it will be read back: parked. Heard before the request can go out.
+    rt::Event<const NetEvent&> kept;
+    // The number of a kept request that has left for good: answered, or dropped.
+    rt::Event<int> letGo;
+    // Kept requests have changed in place: the text of GetUnsentQueueData is out of date.
     rt::Event<> unsentChanged;
+    // Parked requests wait for a flush.
+    rt::Event<> flushWanted;
+    // A game reply (a JSON object with a success status), before the request leaves the files and
+    // before its own callback. Runs for parked requests too, which have no callbacks.
+    rt::Event<const NetEvent&, const std::string&> delivered;
+    // Any completion, before anything is done with it.
+    rt::Event<const NetEvent&> completing;
+
+    // The highest must-send number given out. It only ever rises.
+    int HighestNumberGiven() const { return indexer_; }
+    void RaiseCounter(int number) { indexer_ = std::max(indexer_, number); }
+    // Applies journal entries to the parked requests. False when one could not be read.
+    bool ReplayJournal(const std::vector<std::string>& entries);
+    // Whether a request that has yet to reach the server, other than number `except`, matches.
+    bool IsAnyUnsent(const std::function<bool(const NetEvent&)>& match, int except) const;
 
     std::string GetUnsentQueueData(std::vector<std::string>& typeList) override;
     int InitMustSendQueueData(std::string_view requestText, std::string_view typeText,
@@ -80,7 +110,8 @@ public:
     // A number that is parked already keeps its first request.
     void EnqueueFailedMessage(const NetEventPtr& ev);
     void RemoveFromTheMustSendMsgQ(int messageIdx);
-    // Drops the parked requests but for purchase checks: those were paid for.
+    // Drops the parked requests but for those that carry money or progress. Nothing calls it:
+    // a device that the server knows keeps its requests for the account that the login brings.
     void ClearUnsentMessages();
     void UpdateVL_UIDForUnsentMessages(const std::string& vl_uid);
 
@@ -94,8 +125,8 @@ public:
     bool IsSyncingOfflineData() const { return isSyncingOfflineData_; }
     // Asks for an account id, as a request of the flush.
     void AuthenticateDevice(rt::Delegate<const std::string&> onAnswer);
-    // Gives a new account id to the player and the parked requests, or drops those for
-    // kKnownDevice.
+    // Gives a new account id to the player and the parked requests. For kKnownDevice, those made
+    // without an account get the player's, or wait for the login to bring it.
     void TakeDeviceAnswer(const std::string& answer);
     // The same in the middle of a flush, where kKnownDevice also restarts the game.
     void OnGetNewVLUID(const std::string& answer);
@@ -126,6 +157,12 @@ private:
     void GiveUp(const NetEventPtr& ev);
     // Takes a must-send request off the list of those on their way.
     void EndJourney(const NetEvent& ev);
+    // Keeps a copy of a request that is not parked yet: on disk, and counted against the cap.
+    void Keep(const NetEvent& ev);
+    // Above the cap, the oldest parked statistics go.
+    void DropStatisticsOverCap();
+    // Whether parked requests older than a new must-send one must go first.
+    bool MustWaitForParked(const NetEvent& ev) const;
 
     TLog myLog_{"NetCore", true};
     platform::HttpClient http_;
@@ -140,7 +177,6 @@ private:
     RequestMap mustSendMsgQ_;  // Parked.
     RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.
     std::set<int> heldPurchases_;
-    int lastSavedOnItsWay_ = 0;
     bool isSyncingOfflineData_ = false;
     bool isAccountMissing_ = false;
     double fnLastPingSent_ = 0;

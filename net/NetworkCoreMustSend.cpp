@@ -17,6 +17,12 @@ int HighestNumber(const RequestMap& requests) {
     return requests.empty() ? 0 : requests.rbegin()->first;
 }
 
+// What the server may lose without harm to the player, when the queue grows too long.
+bool IsStatistic(const NetEvent& ev) {
+    return ev.As<Net_LevelStartCount>() || ev.As<Net_LevelSuccessCount>() ||
+           ev.As<Net_LevelFailCount>() || ev.As<Net_ADView>();
+}
+
 void LogNotParked(int messageIdx) {
     rt::LogError("mustSendMsgQ does not contains {0}", messageIdx);
 }
@@ -34,7 +40,7 @@ int NetworkCore::InitMustSendQueueData(std::string_view requestText, std::string
             if (!onTheirWay_.contains(stored.first)) mustSendMsgQ_.insert(stored);
         }
     }
-    indexer_ = std::max(indexer_, HighestNumber(mustSendMsgQ_));
+    RaiseCounter(HighestNumber(mustSendMsgQ_));
     if (!mustSendMsgQ_.empty()) vl_uid = mustSendMsgQ_.begin()->second->vl_uid;
     return GetFailedMsgQSize();
 }
@@ -46,33 +52,84 @@ RequestMap NetworkCore::CheckAndSaveUnsentMessages() {
         copy->IfNeedSetAsMustSend();
         unsent.emplace(number, copy);
     }
-    lastSavedOnItsWay_ = HighestNumber(onTheirWay_);
     return unsent;
+}
+
+bool NetworkCore::ReplayJournal(const std::vector<std::string>& entries) {
+    RequestMap replayed = mustSendMsgQ_;
+    int highest = indexer_;
+    const bool whole = MustSendQueueData::Replay(entries, replayed, highest);
+    for (const auto& [number, request] : onTheirWay_) replayed.erase(number);
+    mustSendMsgQ_ = std::move(replayed);
+    RaiseCounter(highest);
+    return whole;
+}
+
+bool NetworkCore::IsAnyUnsent(const std::function<bool(const NetEvent&)>& match, int except) const {
+    const auto matches = [&](const RequestMap::value_type& unsent) {
+        return unsent.first != except && match(*unsent.second);
+    };
+    return std::ranges::any_of(mustSendMsgQ_, matches) || std::ranges::any_of(onTheirWay_, matches);
+}
+
+void NetworkCore::Keep(const NetEvent& ev) {
+    const NetEventPtr copy = ev.Clone();
+    copy->IfNeedSetAsMustSend();
+    kept.Invoke(*copy);
+    DropStatisticsOverCap();
+}
+
+void NetworkCore::DropStatisticsOverCap() {
+    const auto unsent = [this] { return mustSendMsgQ_.size() + onTheirWay_.size(); };
+    for (auto parked = mustSendMsgQ_.begin();
+         parked != mustSendMsgQ_.end() &&
+         unsent() > static_cast<std::size_t>(NetworkDefines::mustSendMaxUnsent);) {
+        // The flush's request may be on its way.
+        const bool inFlight = isSyncingOfflineData_ && parked == mustSendMsgQ_.begin();
+        if (inFlight || !IsStatistic(*parked->second)) {
+            ++parked;
+            continue;
+        }
+        const int number = parked->first;
+        rt::LogError("Too many requests wait for the server: {0} {1} is dropped",
+                     parked->second->ClassName(), number);
+        parked = mustSendMsgQ_.erase(parked);
+        letGo.Invoke(number);
+    }
+}
+
+bool NetworkCore::MustWaitForParked(const NetEvent& ev) const {
+    return ev.isMustSend && !ev.isFromFailedCache && !mustSendMsgQ_.empty() &&
+           mustSendMsgQ_.begin()->first < ev.messageIdx;
 }
 
 void NetworkCore::EndJourney(const NetEvent& ev) {
     // Left in the files, its copy would be delivered again in the next run.
-    if (ev.isMustSend && onTheirWay_.erase(ev.messageIdx) && ev.messageIdx <= lastSavedOnItsWay_) {
-        unsentChanged.Invoke();
-    }
+    if (ev.isMustSend && onTheirWay_.erase(ev.messageIdx)) letGo.Invoke(ev.messageIdx);
 }
 
 void NetworkCore::EnqueueFailedMessage(const NetEventPtr& ev) {
-    onTheirWay_.erase(ev->messageIdx);
-    if (mustSendMsgQ_.emplace(ev->messageIdx, ev).second) unsentChanged.Invoke();
+    const bool wasKept = onTheirWay_.erase(ev->messageIdx) > 0;
+    RaiseCounter(ev->messageIdx);  // A number is never given twice.
+    if (!mustSendMsgQ_.emplace(ev->messageIdx, ev).second) return;
+    if (wasKept) {
+        DropStatisticsOverCap();
+    } else {
+        Keep(*ev);
+    }
 }
 
 void NetworkCore::RemoveFromTheMustSendMsgQ(int messageIdx) {
     isSyncingOfflineData_ = false;
     if (mustSendMsgQ_.erase(messageIdx)) {
-        unsentChanged.Invoke();
+        letGo.Invoke(messageIdx);
     } else {
         LogNotParked(messageIdx);
     }
 }
 
 bool NetworkCore::HoldForNextAccount(NetEvent& ev) {
-    if (!ev.isFromFailedCache || !ev.As<Net_Purchase_HardCurrency>() ||
+    if (!ev.isFromFailedCache || IsStatistic(ev) ||
         ev.errorMessage->error != Enum_NetErrorCode::UnauthorizedError) {
         return false;
     }
@@ -96,11 +153,9 @@ void NetworkCore::Discard(const NetEvent& ev) {
 }
 
 void NetworkCore::ClearUnsentMessages() {
-    std::erase_if(mustSendMsgQ_, [](const RequestMap::value_type& parked) {
-        return !parked.second->As<Net_Purchase_HardCurrency>();
-    });
-    indexer_ = std::max(
-        {NetworkDefines::NET_StartIndex, HighestNumber(mustSendMsgQ_), HighestNumber(onTheirWay_)});
+    // The counter stays: a number given out once is never given to another request.
+    std::erase_if(mustSendMsgQ_,
+                  [](const RequestMap::value_type& parked) { return IsStatistic(*parked.second); });
     unsentChanged.Invoke();
 }
 
@@ -140,10 +195,13 @@ void NetworkCore::AuthenticateDevice(rt::Delegate<const std::string&> onAnswer) 
 
 void NetworkCore::TakeDeviceAnswer(const std::string& answer) {
     if (answer == kKnownDevice) {
-        ClearUnsentMessages();
-        // The purchase checks left belong to the account that the login brings, or has brought.
+        // Requests made before there was an account keep their places, for the account that the
+        // login brings, or has brought.
         if (const std::string known = DataManager::GetVLUID(); !known.empty()) {
-            UpdateVL_UIDForUnsentMessages(known);
+            for (const auto& [number, request] : mustSendMsgQ_) {
+                if (request->vl_uid.empty()) request->vl_uid = known;
+            }
+            unsentChanged.Invoke();
         }
     } else if (!answer.empty()) {
         // The server hands this id out only once, so it goes to the disk at once.

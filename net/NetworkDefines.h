@@ -19,6 +19,9 @@ struct NetworkDefines {
     static constexpr std::chrono::seconds NET_DEFAULT_TIMEOUT{20};
     static constexpr const char* NET_MUST_SEND_MESSAGES_FILE = "MustSendMessages.dat";
     static constexpr const char* NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE = "MustSendMessagesType.dat";
+    // Beside those two: the changes since they were written, and the highest number given out.
+    static constexpr const char* NET_MUST_SEND_JOURNAL_FILE = "MustSendMessages.journal";
+    static constexpr const char* NET_MUST_SEND_COUNTER_FILE = "MustSendCounter.dat";
 
     // Settings, to be made before the first request.
 
@@ -29,6 +32,9 @@ struct NetworkDefines {
     static inline Duration& connectionTimeout =
         rt::Static<Duration>(NET_DEFAULT_CONNECTION_TIMEOUT);
     static inline Duration& timeout = rt::Static<Duration>(NET_DEFAULT_TIMEOUT);
+    // Above this many unsent must-send requests, the oldest statistics make room (about 300 bytes
+    // each on disk). Requests that carry money or progress are never dropped.
+    static inline int& mustSendMaxUnsent = rt::Static<int>(2000);
 };
 
 }  // namespace lark

@@ -23,8 +23,8 @@ NetworkClient& Client() {
 }
 
 template <class Record>
-void Queue(Record request) {
-    Client().SendToServer(std::make_shared<Record>(std::move(request)));
+void Queue(Record request, const std::function<void()>& localEffect = {}) {
+    Client().SendToServer(std::make_shared<Record>(std::move(request)), localEffect);
 }
 
 // Gives the request callbacks that end in `onOutcome`, with the reply or, on failure, with null. A
@@ -42,12 +42,36 @@ void AwaitReply(NetEvent& request, std::function<void(const Reply*)> onOutcome) 
 // Queues the request. If the server makes the game start over meanwhile, the outcome is dropped:
 // the player record it was for is gone, and the scene that asked is on its way out.
 template <class Reply, class Record>
-void Ask(Record request, std::function<void(const Reply*)> onOutcome) {
+void Ask(Record request, std::function<void(const Reply*)> onOutcome,
+         const std::function<void()>& localEffect = {}) {
     const NetworkCore* core = &Client().networkCore();  // It holds the request, so it outlives it.
     AwaitReply<Reply>(request, [=, restarts = core->restartCount()](const Reply* reply) {
         if (core->restartCount() == restarts) onOutcome(reply);
     });
-    Queue(std::move(request));
+    Queue(std::move(request), localEffect);
+}
+
+// The jewel balance that the server states in its reply to a spend.
+struct UseJewelBalance {
+    std::optional<int> remain_cash;
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, remain_cash); }
+};
+struct PurchaseBalance {
+    UseJewelBalance data;
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, data); }
+};
+
+bool SpendsJewels(const NetEvent& request) {
+    return request.As<lark::Net_UseJewel>() || request.As<lark::Net_IngameItemPurchase>();
+}
+
+std::optional<int> ServerBalance(const NetEvent& request, const std::string& reply) {
+    if (request.As<lark::Net_UseJewel>()) {
+        const auto read = platform::json::Read<UseJewelBalance>(reply);
+        return read ? read->remain_cash : std::nullopt;
+    }
+    const auto read = platform::json::Read<PurchaseBalance>(reply);
+    return read ? read->data.remain_cash : std::nullopt;
 }
 
 // Whether the reply's `data` may replace local data.
@@ -169,27 +193,37 @@ void NetworkMessageFunctions::Net_ADReward(int rewardId, int rewardNum,
 }
 
 void NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType type, int price, Done completion) {
-    Ask<Net_UseJewelResult>(lark::Net_UseJewel{{}, type}, [=](const auto* reply) {
-        const int balance = PaymentManager::Instance()->SpendJewel(price);
-        if (!reply) return completion(false);
-        if (balance != reply->remain_cash) {
-            rt::LogError("Move5 remain cash error : {0}/{1}", balance, reply->remain_cash);
-        }
-        completion(reply->result);
-    });
+    Ask<Net_UseJewelResult>(
+        lark::Net_UseJewel{{}, type},
+        [=](const auto* reply) { completion(reply && reply->result); },
+        [price] { PaymentManager::Instance()->SpendJewel(price); });
 }
 
 void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundleId, int price,
                                                      rt::Delegate<bool, int, int> completion) {
     lark::Net_IngameItemPurchase request{{}, iid, bundleId};
-    Ask<Net_IngameItemPurchaseResult>(std::move(request), [=](const auto* reply) {
-        const int balance = PaymentManager::Instance()->SpendJewel(price);
-        if (!reply) return completion(false, 0, 0);
-        if (balance != reply->data.remain_cash) {
-            rt::LogError("Total Cash Error : {0}/{1}", balance, reply->data.remain_cash);
-        }
-        completion(reply->result, reply->data.remain_cash, reply->data.remain_item);
-    });
+    Ask<Net_IngameItemPurchaseResult>(
+        std::move(request),
+        [=](const auto* reply) {
+            if (!reply) return completion(false, 0, 0);
+            completion(reply->result, reply->data.remain_cash, reply->data.remain_item);
+        },
+        [price] { PaymentManager::Instance()->SpendJewel(price); });
+}
+
+void NetworkMessageFunctions::TakeServerFigures(const NetEvent& request, const std::string& reply) {
+    if (!SpendsJewels(request)) return;
+    const std::optional<int> balance = ServerBalance(request, reply);
+    if (!balance) return;
+    // Spends still on their way are in the local balance but not yet in the server's.
+    const NetworkCore& core = Client().networkCore();
+    if (core.IsAnyUnsent(SpendsJewels, request.messageIdx)) return;
+    if (const int local = DataManager::MyInfo().GetCash(); local != *balance) {
+        rt::LogError(request.As<lark::Net_UseJewel>() ? "Move5 remain cash error : {0}/{1}"
+                                                      : "Total Cash Error : {0}/{1}",
+                     local, *balance);
+    }
+    PaymentManager::Instance()->TakeServerBalance(*balance);
 }
 
 void NetworkMessageFunctions::Net_IngameItemUse(int iid) {

@@ -11,6 +11,7 @@
 namespace lark {
 
 struct LevelData;
+class NetEvent;
 
 // One sender per request of the game server. A sender applies the reply to the local data and then
 // calls its completion: at most once, never before the sender has returned, not after a fatal
@@ -46,7 +47,8 @@ struct NetworkMessageFunctions {
     // Answers the result and how many of the item the player has.
     static void Net_ADReward(int rewardId, int rewardNum, rt::Delegate<bool, int> completion);
 
-    // These two take the price from the local jewels whether or not the server was reached.
+    // These two take the price from the local jewels, saved with the request, whether or not the
+    // server is reached. The server's reply then sets the balance (TakeServerFigures).
     static void Net_UseJewel(Enum_JewelUseType type, int price, Done completion);
     // Answers the result and the jewels and items left.
     static void Net_IngameItemPurchase(int iid, int bundleId, int price,
@@ -56,6 +58,10 @@ struct NetworkMessageFunctions {
     static void Net_Purchase_HardCurrency(std::string productID, Enum_PurchaseType type,
                                           const std::string& receipt,
                                           rt::Delegate<bool, bool> completion);
+
+    // Takes what a game reply states for the player, also for parked requests: the jewel balance
+    // after a spend, once no other spend is on its way.
+    static void TakeServerFigures(const NetEvent& request, const std::string& reply);
 
     static void Net_SetEpisodePrologue(int episodeCode, int episodeType);
     static void Net_SwitchEpisode(int episodeCode, int episodeType);

@@ -43,6 +43,8 @@ struct UserBasicInfo {
     int SpendCash(int amount);
     int EarnCoin(int amount);
     int EarnCash(int amount);
+    // What the game server states.
+    void SetCash(int amount) { ChangeCash(std::int64_t{amount} - cash); }
     // The coins last earned, once.
     int GetLastEarnCoinForEffect();
 

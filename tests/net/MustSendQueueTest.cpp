@@ -16,6 +16,8 @@ using Send = NetworkMessageFunctions;
 
 constexpr const char* kRequestFile = "MustSendMessages.dat";
 constexpr const char* kTypeFile = "MustSendMessagesType.dat";
+constexpr const char* kJournalFile = "MustSendMessages.journal";
+constexpr const char* kCounterFile = "MustSendCounter.dat";
 constexpr const char* kNewAccount = R"({"result":true,"data":{"is_new":true,"vl_uid":"new-77"}})";
 constexpr const char* kKnownDevice = R"({"result":true,"data":{"is_new":false}})";
 constexpr const char* kLoggedIn = R"({"result":true,"data":{"myInfo":{"vl_uid":"old-5"}}})";
@@ -70,7 +72,7 @@ TEST_P(MustSendFlushTest, AJewelUseWithoutAServerSurvivesAKillAndArrivesExactlyO
     Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 5, {});
     Settle();
     EXPECT_EQ(DataManager::MyInfo().cash, 15);
-    EXPECT_EQ(ReadSaved(kTypeFile), R"({"eventList":["Net_UseJewel"]})");
+    EXPECT_THAT(ReadSaved(kJournalFile), HasSubstr(R"("type":"Net_UseJewel")"));
 
     Relaunch();
     EXPECT_TRUE(Client().IsSyncingOfflineData());
@@ -134,22 +136,24 @@ TEST_F(MustSendQueueTest, AGatewaysJsonIsNoRejection) {
     EXPECT_EQ(Received(), std::vector<std::string>(4, "//shop/buy/cash 15301"));
 }
 
-TEST_F(MustSendQueueTest, AnUnauthorisedPurchaseCheckGetsOneMoreTryUnderTheNextAccount) {
+TEST_F(MustSendQueueTest, AnUnauthorisedPaidRequestGetsOneMoreTryUnderTheNextAccount) {
     const LoopbackServer::Reply unauthorised{401, R"({"result":false,"error":401})"};
+    Park<Net_LevelStartCount>(15300);
     Park(15301);
     Park<Net_Purchase_HardCurrency>(15302);
     server.Script({unauthorised, unauthorised});
     Flush();
-    EXPECT_EQ(ReadSaved(kTypeFile), ListOf({"Net_Purchase_HardCurrency"}));
+    runtime().SetFocus(false);
+    EXPECT_EQ(ReadSaved(kTypeFile), ListOf({"Net_UseJewel", "Net_Purchase_HardCurrency"}));
 
-    server.Script({{200, kLoggedIn}, {200, kKnownDevice}, unauthorised});
+    server.Script({{200, kLoggedIn}, {200, kKnownDevice}});
     Send::Net_Login({}, "", "");
     Settle();
     TakeErrors();
 
     ASSERT_THAT(Received(),
-                ElementsAre("//cash/use 15301", "//shop/buy/cash 15302", "//auth/login 1",
-                            "//auth/device 0", "//shop/buy/cash 15302"));
+                ElementsAre("//saveLevelStartCount 15300", "//cash/use 15301", "//auth/login 1",
+                            "//auth/device 0", "//cash/use 15301", "//shop/buy/cash 15302"));
     EXPECT_THAT(server.requests()[4].body, HasSubstr(R"("vl_uid":"old-5")"));
     EXPECT_EQ(Core().GetFailedMsgQSize(), 0);
 }
@@ -320,10 +324,10 @@ TEST_P(DeviceAuthenticationTest, ANewAccountIsStoredAndGoesIntoEveryParkedReques
     EXPECT_THAT(server.requests()[2].body, HasSubstr(R"("vl_uid":"new-77")"));
 }
 
-TEST_P(DeviceAuthenticationTest, AKnownDeviceDropsAllButThePurchaseChecksWhichWaitForTheLogin) {
+TEST_P(DeviceAuthenticationTest, AKnownDeviceKeepsEveryRequestInItsPlaceUntilTheLogin) {
     Authenticate({200, kKnownDevice});
     EXPECT_EQ(Core().restartCount(), InsideFlush() ? 1 : 0);
-    EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 2);
     EXPECT_EQ(Core().MustSendMessageIdx(), 15237);
 
     server.Script({{200, kLoggedIn}, {200, kKnownDevice}});
@@ -332,8 +336,9 @@ TEST_P(DeviceAuthenticationTest, AKnownDeviceDropsAllButThePurchaseChecksWhichWa
     TakeErrors();
 
     ASSERT_THAT(Received(), ElementsAre("//auth/device 0", "//auth/login 1", "//auth/device 0",
-                                        "//shop/buy/cash 15236"));
+                                        "//cash/use 15235", "//shop/buy/cash 15236"));
     EXPECT_THAT(server.requests()[3].body, HasSubstr(R"("vl_uid":"old-5")"));
+    EXPECT_THAT(server.requests()[4].body, HasSubstr(R"("vl_uid":"old-5")"));
 }
 
 TEST_P(DeviceAuthenticationTest, WithoutAClearAnswerNothingIsDroppedOrSent) {

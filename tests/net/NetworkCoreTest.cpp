@@ -165,10 +165,12 @@ TEST_P(NetworkCoreTest, AFailedReplyIsNotRetriedAndOnlyARejectionIsDiscarded) {
 
         EXPECT_EQ(std::ssize(Received()), sent);
         EXPECT_EQ(outcomes, std::vector<std::string>(sent, "failed"));
-        EXPECT_EQ(Core().GetFailedMsgQSize(), sent);
+        EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
         EXPECT_EQ(Core().IsServerNotResponding(), sent > 3);
         EXPECT_THAT(std::exchange(logLines, {}), Contains(HasSubstr(c.firstLine)));
         EXPECT_EQ(TakeErrorsWith("메시지 버림: "), c.discards);
+        // Else the next request would wait for it.
+        Core().RemoveFromTheMustSendMsgQ(NetworkDefines::NET_StartIndex + sent);
     }
 }
 

@@ -96,7 +96,8 @@ TEST_F(SendersTest, ALoginReplyWithoutAPlayerFailsAndChangesNothing) {
         EXPECT_THAT(std::exchange(answers, {}), ElementsAre("False")) << reply;
         EXPECT_EQ(snapshot(), before) << reply;
     }
-    EXPECT_EQ(TakeErrorsWith("Cannot read the reply to Net_Login"), 2);
+    // The page is no game reply at all: the request failed.
+    EXPECT_EQ(TakeErrorsWith("Cannot read the reply to Net_Login"), 1);
 }
 
 TEST_F(SendersTest, ThePiggyBankTakesEveryReportButOnlyCode100CountsAsLoaded) {
@@ -160,28 +161,33 @@ TEST_F(SendersTest, ALevelRangeComesWithItsVersionOrEmptyWithTheOneAskedFor) {
     EXPECT_THAT(answers, ElementsAre("2 5", "0 4", "0 4"));
 }
 
-TEST_F(SendersTest, JewelsAreSpentOnceWhateverTheServerSays) {
+TEST_F(SendersTest, JewelsAreSpentWithTheRequestAndTheServersReplySetsTheBalance) {
     int& jewels = DataManager::MyInfo().cash;
     jewels = 20;
 
     Send::Net_UseJewel(Enum_JewelUseType::Move5, 5, Record<bool>());
+    EXPECT_EQ(jewels, 15);
     Reply(R"({"result":true,"remain_cash":14})");
+    EXPECT_EQ(jewels, 14);
     Send::Net_IngameItemPurchase(2, 1, 4, Record<bool, int, int>());
-    Reply(R"({"result":false,"data":{"remain_cash":11,"remain_item":3}})");
+    Reply(R"({"result":false,"error":2,"data":{"remain_cash":11,"remain_item":3}})");
+    EXPECT_EQ(jewels, 11);
     Send::Net_IngameItemPurchase(2, 1, 50, Record<bool, int, int>());
     Reply(R"({"result":true,"data":{"remain_cash":0,"remain_item":6}})");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Move5 remain cash error : 15/14", "cash is not emough",
-                                          "Total Cash Error : 11/0"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Move5 remain cash error : 15/14", "Total Cash Error : 10/11",
+                            "cash is not emough", "Total Cash Error : 11/0"));
 
+    jewels = 8;
     Send::Net_UseJewel(Enum_JewelUseType::Move5, 1, Record<bool>());
     Fail();
-    Send::Net_IngameItemPurchase(2, 1, 2, Record<bool, int, int>());
-    Fail();
+    EXPECT_EQ(jewels, 7);
     Client().ProcessUnsentMessages();
-    Settle();
+    Settle();  // A reply that states no balance leaves the local one.
 
-    EXPECT_EQ(jewels, 8);
-    EXPECT_THAT(answers, ElementsAre("True", "False 11 3", "True 0 6", "False", "False 0 0"));
+    EXPECT_THAT(answers, ElementsAre("True", "False 11 3", "True 0 6", "False"));
+    Relaunch();
+    EXPECT_EQ(DataManager::MyInfo().cash, 7);
 }
 
 TEST_F(SendersTest, AnAskerThatIsGoneIsNotToldButTheReplyStillCounts) {
@@ -203,6 +209,8 @@ TEST_F(SendersTest, RewardsComeFromTheReplyOrFallBack) {
     Reply(R"({"result":true,"data":{"remain_item":3}})");
     Send::Net_ADReward(6, 1, Record<bool, int>());
     Fail();
+    Client().ProcessUnsentMessages();  // The parked reward goes ahead of the newer level end.
+    Settle();
     endLevel();
     Reply(R"({"result":true,"data":{"user_earn_coins":45}})");
     endLevel();

@@ -128,11 +128,30 @@ TEST_F(RequestsTest, AServerTextLosesWhatIsPrivateAndItsExcess) {
 
     EXPECT_EQ(SafeText("no me, tok-1\nor sig", purchase), "no **, ***** or ***");
     EXPECT_EQ(SafeText(R"({"error":2,"receipt":{"a":"b"}})", purchase),
-              R"({"error":2,"receipt...)");
+              R"({"error":2,"receipt":"***"})");
     EXPECT_EQ(SafeText("bad ad-7", Net_Login{{}, "ad-7", ""}), "bad ****");
     const std::string filler(299, 'x');
     EXPECT_EQ(SafeText(filler + "버림", purchase), filler + "...");
     EXPECT_EQ(SafeText(filler + "tok-1", purchase), filler + "*...");
+}
+
+TEST_F(RequestsTest, AServerTextIsMaskedByTheNamesOfItsMembersWhateverTheRequest) {
+    const struct {
+        std::string text, logged;
+    } cases[] = {
+        {R"({"result":false,"data":{"vl_uid":"abc","orderId":"GPA.1","purchaseToken":"t"}})",
+         R"({"result":false,"data":{"vl_uid":"***","orderId":"***","purchaseToken":"***"}})"},
+        {R"({"vl\u005fuid":"abc","\u0061dID":"x"})", R"({"vl\u005fuid":"***","\u0061dID":"***"})"},
+        {R"({"advertisingId":"z","social_id":1,"device_id":"d","signature":["s"],"error":444})",
+         R"({"advertisingId":"***","social_id":"***","device_id":"***","signature":"***","error":444})"},
+        {R"([{"receipt":{"a":"b"}}, {"error_name":"bad", "fb_uid":null}])",
+         R"([{"receipt":"***"}, {"error_name":"bad", "fb_uid":"***"}])"},
+        // Not JSON: cut where a private name, or an escape that could hide one, begins.
+        {R"(oops {"vl\u005fuid":"abc")", R"(oops {"vl...)"},
+        {"error vl_uid=abc", "error vl_uid..."},
+        {R"({"token":"abc")", R"({"token...)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SafeText(c.text, Net_UseJewel{}), c.logged) << c.text;
 }
 
 }  // namespace
