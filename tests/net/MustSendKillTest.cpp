@@ -1,0 +1,182 @@
+// A jewel spend killed at every point of its way: the game runs in a child process, which dies by
+// SIGKILL, and the next run must end with the device's balance equal to the server's.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "data/DataManager.h"
+#include "net/NetworkClient.h"
+#include "net/NetworkMessageFunctions.h"
+#include "tests/support/GameServerDouble.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/RuntimeTest.h"
+
+extern char** environ;
+
+namespace lark::test {
+namespace {
+
+using Fault = GameServerDouble::Fault;
+
+constexpr const char* kFolderVariable = "LARKSPIRE_KILL_FOLDER";
+constexpr const char* kServerVariable = "LARKSPIRE_KILL_SERVER";
+constexpr const char* kPointVariable = "LARKSPIRE_KILL_POINT";
+constexpr const char* kAccount = "account-kill";
+constexpr int kLocalJewels = 20;
+constexpr int kPrice = 5;
+constexpr auto kBuyLives = Enum_JewelUseType::Buy5Life;
+
+void UseFolders(rt::RuntimeConfig& config, const std::filesystem::path& folder) {
+    config.folders = {folder / "persistent", folder / "cache", LARKSPIRE_ASSETS_DIR};
+}
+
+void StartGame(const std::string& server) {
+    NetworkDefines::NET_SERVER_ADDR = server;
+    NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+    DataManager::Instance()->InitAllData();
+    NetworkClient::Instance()->StartNetworkThread();
+}
+
+// The child: spends jewels on the given server and dies at the given point.
+class MustSendChild : public RuntimeTest {};
+
+TEST_F(MustSendChild, DISABLED_SpendsJewelsAndIsKilled) {
+    const char* folder = std::getenv(kFolderVariable);
+    if (!folder) GTEST_SKIP() << "run by MustSendKillTest";
+    UseFolders(config, folder);
+    Restart();
+    StartGame(std::getenv(kServerVariable));
+    DataManager::UserInfo().SetVLUID(kAccount);
+    DataManager::MyInfo().cash = kLocalJewels;
+    DataManager::UserInfo().SaveDataToTextFile();
+
+    const std::string point = std::getenv(kPointVariable);
+    NetworkCore& core = NetworkClient::Instance()->networkCore();
+    const auto die = [] { std::raise(SIGKILL); };
+    // Heard after the client has written the request, and before the spend.
+    if (point == "written") core.kept.Add({this, [die](const NetEvent&) { die(); }});
+    // The reply is in, and nothing has been done with it.
+    if (point == "replied") core.completing.Add({this, [die](const NetEvent&) { die(); }});
+
+    NetworkMessageFunctions::Net_UseJewel(kBuyLives, kPrice, {});
+    if (point == "queued") die();
+    // In flight: the parent kills this process once the server has the request.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::_Exit(3);
+}
+
+struct Case {
+    const char* point;
+    int serverJewels;
+};
+
+class MustSendKillTest : public RuntimeTest, public ::testing::WithParamInterface<Case> {
+protected:
+    MustSendKillTest() {
+        UseFolders(config, temp.path());
+        Restart();
+        server.SetJewelUsePrice(static_cast<int>(kBuyLives), kPrice);
+        server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {
+            record.account = kAccount;
+            record.jewels = GetParam().serverJewels;
+        });
+    }
+
+    ~MustSendKillTest() override { Restart(); }
+
+    // Runs the child to its death; false if it died otherwise than killed.
+    bool RunChild() {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+        std::vector<std::string> arguments{self, "--gtest_filter=MustSendChild.*",
+                                           "--gtest_also_run_disabled_tests"};
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        variables.push_back(std::string(kFolderVariable) + "=" + temp.path().string());
+        variables.push_back(std::string(kServerVariable) + "=" + server.address());
+        variables.push_back(std::string(kPointVariable) + "=" + GetParam().point);
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> argv = pointers(arguments);
+        std::vector<char*> envp = pointers(variables);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned =
+            posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return false;
+
+        if (std::string_view(GetParam().point) == "in flight") {
+            EXPECT_TRUE(
+                PumpUntil([] {}, [&] { return !server.device(device.uniqueId).applied.empty(); }));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    GameServerDouble server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, MustSendKillTest,
+                         ::testing::Values(Case{"written", 20}, Case{"queued", 20},
+                                           Case{"in flight", 20}, Case{"replied", 20},
+                                           Case{"written", 3}, Case{"queued", 3},
+                                           Case{"in flight", 3}, Case{"replied", 3}),
+                         [](const auto& info) {
+                             std::string name = info.param.point;
+                             std::erase(name, ' ');
+                             return name +
+                                    (info.param.serverJewels < kPrice ? "NotEnoughJewels" : "");
+                         });
+
+TEST_P(MustSendKillTest, AfterAKillAndTheNextFlushTheDeviceHoldsTheServersBalance) {
+    // The server holds the reply past the kill.
+    server.SetFaults([](const LoopbackServer::Request& request) {
+        return std::string_view(GetParam().point) == "in flight" && request.path == "//cash/use"
+                   ? Fault::StalledAfter
+                   : Fault::None;
+    });
+    ASSERT_TRUE(RunChild());
+    server.SetFaults({});
+
+    Restart();
+    StartGame(server.address());
+    NetworkClient& client = *NetworkClient::Instance();
+    ASSERT_TRUE(PumpUntil([&] { RunFrames(1); },
+                          [&] {
+                              return client.networkCore().IsIdle() &&
+                                     !client.IsSyncingOfflineData() &&
+                                     client.networkCore().GetFailedMsgQSize() == 0;
+                          }));
+    TakeErrors();
+
+    const GameServerDouble::Device record = server.device(device.uniqueId);
+    EXPECT_EQ(record.AppliedTo("/cash/use"), 1);
+    EXPECT_EQ(record.conflicts, 0);
+    EXPECT_EQ(DataManager::MyInfo().cash, record.jewels);
+    EXPECT_EQ(record.jewels, GetParam().serverJewels < kPrice ? GetParam().serverJewels
+                                                              : GetParam().serverJewels - kPrice);
+    Restart();  // The balance was saved.
+    StartGame(server.address());
+    EXPECT_EQ(DataManager::MyInfo().cash, record.jewels);
+}
+
+}  // namespace
+}  // namespace lark::test
