@@ -1,26 +1,69 @@
 #include <benchmark/benchmark.h>
 
-#include "net/NetworkCore.h"
+#include "net/NetworkClient.h"
 #include "net/records/Requests.h"
 #include "runtime/core/Runtime.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-// Every change rewrites the whole queue, which grows with each level played offline.
+using lark::NetEventPtr;
+
+NetEventPtr LevelEnd(int number) {
+    const auto request = std::make_shared<lark::Net_LevelEnd>();
+    request->gid = number % 100 + 1;
+    request->remain_items = {1, 2, 3};
+    request->vl_uid = "0123456789abcdef0123456789abcdef";
+    request->messageIdx = number;
+    request->IfNeedSetAsMustSend();
+    return request;
+}
+
+// A game whose queue files hold that many parked requests, and no server.
+struct OfflineGame {
+    explicit OfflineGame(int parked) {
+        lark::RequestMap requests;
+        for (int i = 1; i <= parked; ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
+        std::vector<std::string> types;
+        const std::string requestText = lark::MustSendQueueData::GetJSonString(requests, types);
+        lark::TestJSon typeList{std::move(types)};
+        lark::NetworkClient& client = *lark::NetworkClient::Instance();
+        std::string oldest;
+        client.networkCore().InitMustSendQueueData(requestText, platform::json::Write(typeList),
+                                                   oldest);
+        client.SaveUnsentMessagesToFile();
+    }
+
+    lark::test::TempFolder folder;
+    rt::Runtime runtime{{.folders = {folder.path() / "persistent", folder.path() / "cache", {}}}};
+};
+
+// The text of the whole queue, which a save writes: it grows with each level played offline.
 void WriteMustSendQueue(benchmark::State& state) {
     rt::Runtime runtime;
     lark::NetworkCore core;
-    for (int level = 1; level <= state.range(); ++level) {
-        const auto request = std::make_shared<lark::Net_LevelStartCount>();
-        request->gid = level;
-        request->messageIdx = core.MustSendMessageIdx();
-        core.EnqueueFailedMessage(request);
-    }
+    for (int i = 1; i <= state.range(); ++i) core.EnqueueFailedMessage(LevelEnd(15234 + i));
     for (auto _ : state) {
         std::vector<std::string> types;
         benchmark::DoNotOptimize(core.GetUnsentQueueData(types));
     }
 }
-BENCHMARK(WriteMustSendQueue)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteMustSendQueue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A new must-send request with that many waiting: numbered, kept on disk (one synced journal
+// entry) and queued. What the frame loop pays for every request.
+void KeepMustSendRequest(benchmark::State& state) {
+    OfflineGame game(static_cast<int>(state.range()));
+    lark::NetworkCore& core = lark::NetworkClient::Instance()->networkCore();
+    for (auto _ : state) core.EnqueueNetworkMessage(LevelEnd(0));
+}
+BENCHMARK(KeepMustSendRequest)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The whole queue written afresh, as when the game loses the focus or the journal is full.
+void SaveWholeMustSendQueue(benchmark::State& state) {
+    OfflineGame game(static_cast<int>(state.range()));
+    for (auto _ : state) lark::NetworkClient::Instance()->SaveUnsentMessagesToFile();
+}
+BENCHMARK(SaveWholeMustSendQueue)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -148,8 +148,8 @@ private:
     bool CheckErrorCode(Enum_NetErrorCode code);
     void DoFitalErrorAction(const NetErrorMessage& error) const;
     void RestartGame();
-    // An unauthorised reply refuses the account, not a purchase made under it: a parked purchase
-    // check then stays, for the account that the restart brings. False for anything else.
+    // An unauthorised reply refuses the account, not a request made under it: a parked request
+    // then stays, for the account that the restart brings. False for anything else.
     bool HoldForNextAccount(NetEvent& ev);
     void Discard(const NetEvent& ev);
     void RetryOrGiveUp(platform::HttpState state, const NetEventPtr& ev);
@@ -176,7 +176,7 @@ private:
 
     RequestMap mustSendMsgQ_;  // Parked.
     RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.
-    std::set<int> heldPurchases_;
+    std::set<int> heldForNextAccount_;
     bool isSyncingOfflineData_ = false;
     bool isAccountMissing_ = false;
     double fnLastPingSent_ = 0;

@@ -129,12 +129,11 @@ void NetworkCore::RemoveFromTheMustSendMsgQ(int messageIdx) {
 }
 
 bool NetworkCore::HoldForNextAccount(NetEvent& ev) {
-    if (!ev.isFromFailedCache || IsStatistic(ev) ||
-        ev.errorMessage->error != Enum_NetErrorCode::UnauthorizedError) {
+    if (!ev.isFromFailedCache || ev.errorMessage->error != Enum_NetErrorCode::UnauthorizedError) {
         return false;
     }
-    // Only once, or a purchase that the server will never take would undo every login.
-    if (!heldPurchases_.insert(ev.messageIdx).second) return false;
+    // Only once a run, or a request that the server will never take would undo every login.
+    if (!heldForNextAccount_.insert(ev.messageIdx).second) return false;
     ev.vl_uid.clear();
     CheckAccountMissing();
     unsentChanged.Invoke();

@@ -136,25 +136,27 @@ TEST_F(MustSendQueueTest, AGatewaysJsonIsNoRejection) {
     EXPECT_EQ(Received(), std::vector<std::string>(4, "//shop/buy/cash 15301"));
 }
 
-TEST_F(MustSendQueueTest, AnUnauthorisedPaidRequestGetsOneMoreTryUnderTheNextAccount) {
+TEST_F(MustSendQueueTest, AnUnauthorisedRequestGetsOneMoreTryUnderTheNextAccount) {
     const LoopbackServer::Reply unauthorised{401, R"({"result":false,"error":401})"};
     Park<Net_LevelStartCount>(15300);
     Park(15301);
     Park<Net_Purchase_HardCurrency>(15302);
-    server.Script({unauthorised, unauthorised});
+    server.Script({unauthorised});
     Flush();
     runtime().SetFocus(false);
-    EXPECT_EQ(ReadSaved(kTypeFile), ListOf({"Net_UseJewel", "Net_Purchase_HardCurrency"}));
+    EXPECT_EQ(ReadSaved(kTypeFile),
+              ListOf({"Net_LevelStartCount", "Net_UseJewel", "Net_Purchase_HardCurrency"}));
 
-    server.Script({{200, kLoggedIn}, {200, kKnownDevice}});
+    // A second refusal in the same run is the server's word.
+    server.Script({{200, kLoggedIn}, {200, kKnownDevice}, unauthorised});
     Send::Net_Login({}, "", "");
     Settle();
     TakeErrors();
 
-    ASSERT_THAT(Received(),
-                ElementsAre("//saveLevelStartCount 15300", "//cash/use 15301", "//auth/login 1",
-                            "//auth/device 0", "//cash/use 15301", "//shop/buy/cash 15302"));
-    EXPECT_THAT(server.requests()[4].body, HasSubstr(R"("vl_uid":"old-5")"));
+    ASSERT_THAT(Received(), ElementsAre("//saveLevelStartCount 15300", "//auth/login 1",
+                                        "//auth/device 0", "//saveLevelStartCount 15300",
+                                        "//cash/use 15301", "//shop/buy/cash 15302"));
+    EXPECT_THAT(server.requests()[3].body, HasSubstr(R"("vl_uid":"old-5")"));
     EXPECT_EQ(Core().GetFailedMsgQSize(), 0);
 }
 
