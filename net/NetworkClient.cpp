@@ -27,6 +27,7 @@ NetworkClient::NetworkClient() {
     networkCore_.unsentChanged.Add({this, &NetworkClient::SaveUnsentMessagesToFile});
     networkCore_.flushWanted.Add({this, &NetworkClient::ProcessUnsentMessages});
     networkCore_.delivered.Add({this, &NetworkMessageFunctions::TakeServerFigures});
+    networkCore_.refused.Add({this, &NetworkMessageFunctions::TakeServerFigures});
 }
 
 void NetworkClient::StartNetworkThread() {

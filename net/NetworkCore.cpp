@@ -132,6 +132,10 @@ void NetworkCore::OnRequestFinished(const platform::HttpOutcome& outcome, const 
     const auto delay = static_cast<float>(rt::Clock::Current().realTimeSinceStartup() - startTime);
     myLog_.LogError("{0} failed to recv message (delay:{1})", ev->ClassName(), delay);
     ev->errorMessage = ReadError(outcome, *ev);
+    // A refusal may state what the server holds, such as the balance after NotEnoughCoin.
+    if (ev->errorMessage && !ev->errorMessage->result && IsGameReply(outcome.response->body)) {
+        refused.Invoke(*ev, outcome.response->body);
+    }
     OnFailedSendMessage(outcome.state, ev);
 }
 

@@ -88,6 +88,8 @@ public:
     // A game reply (a JSON object with a success status), before the request leaves the files and
     // before its own callback. Runs for parked requests too, which have no callbacks.
     rt::Event<const NetEvent&, const std::string&> delivered;
+    // A game reply with a failure status and a false result: the server's refusal.
+    rt::Event<const NetEvent&, const std::string&> refused;
     // Any completion, before anything is done with it.
     rt::Event<const NetEvent&> completing;
 

@@ -178,14 +178,24 @@ TEST_F(SendersTest, JewelsAreSpentWithTheRequestAndTheServersReplySetsTheBalance
                 ElementsAre("Move5 remain cash error : 15/14", "Total Cash Error : 10/11",
                             "cash is not emough", "Total Cash Error : 11/0"));
 
-    jewels = 8;
+    // NotEnoughCoin as a refusal, with the server's figure.
+    jewels = 9;
+    Send::Net_UseJewel(Enum_JewelUseType::Move5, 5, Record<bool>());
+    server.Script({{400, R"({"result":false,"error":2,"remain_cash":8})"}});
+    Settle();
+    EXPECT_EQ(jewels, 8);
+    TakeErrors();
+    Client().ProcessUnsentMessages();
+    Settle();
+    TakeErrors();
+
     Send::Net_UseJewel(Enum_JewelUseType::Move5, 1, Record<bool>());
     Fail();
     EXPECT_EQ(jewels, 7);
     Client().ProcessUnsentMessages();
     Settle();  // A reply that states no balance leaves the local one.
 
-    EXPECT_THAT(answers, ElementsAre("True", "False 11 3", "True 0 6", "False"));
+    EXPECT_THAT(answers, ElementsAre("True", "False 11 3", "True 0 6", "False", "False"));
     Relaunch();
     EXPECT_EQ(DataManager::MyInfo().cash, 7);
 }
