@@ -89,9 +89,10 @@ void Preferences::Load() {
     const auto text = platform::ReadFile(file_);
     if (!text) {
         isUnreadable_ = true;
-        LogError("Cannot read the preferences now ({0}); starting without them, and they are not "
-                 "saved over in this run",
-                 text.error());
+        LogError(
+            "Cannot read the preferences now ({0}); starting without them, and they are not "
+            "saved over in this run",
+            text.error());
         return;
     }
     const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);

@@ -13,8 +13,8 @@ namespace rt {
 // type, reads as the fallback.
 class Preferences {
 public:
-    // A damaged file is set aside. One that is there but cannot be read now stays as it is, and this
-    // run keeps its values in memory only, as it does for an empty folder.
+    // A damaged file is set aside. One that is there but cannot be read now stays as it is, and
+    // this run keeps its values in memory only, as it does for an empty folder.
     explicit Preferences(const std::filesystem::path& folder);
     static Preferences& Current();
 
