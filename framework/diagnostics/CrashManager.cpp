@@ -52,6 +52,7 @@ void CrashManager::Awake() {
 
 void CrashManager::OnDestroy() {
     rt::LogStream().Remove({this, &CrashManager::OnLog});
+    Filelogger::WriteRepeatCounts();
     if (recorder_ != this) return;
     recorder_ = nullptr;
     std::set_terminate(previousTerminateHandler);

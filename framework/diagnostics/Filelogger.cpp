@@ -98,6 +98,10 @@ void SetAsideWhenFull(const fs::path& file) {
     DeleteFullLogsBeyond(kFullLogsKept, file);
 }
 
+std::string CountLine(int count) {
+    return LogLine(rt::Format("({0} more of the line before)", count));
+}
+
 bool TryWriteLine(const fs::path& file, std::string_view message, FileMode mode) {
     const std::scoped_lock lock(writing);
     const bool append = mode == FileMode::Append;
@@ -105,9 +109,7 @@ bool TryWriteLine(const fs::path& file, std::string_view message, FileMode mode)
     // A line that comes again and again (an error in every frame) would fill the disk.
     if (append && last.line == message && ++last.count < kRepeatsCounted) return true;
     std::string lines;
-    if (append && last.count > 0) {
-        lines = LogLine(rt::Format("(the line before came {0} more times)", last.count));
-    }
+    if (append && last.count > 0) lines = CountLine(last.count);
     const bool repeated = append && last.line == message;
     last = {std::string(message), 0};
     if (!repeated) lines += LogLine(message);
@@ -159,6 +161,15 @@ std::vector<fs::path> DebugLogsIn(const fs::path& folder) {
 }
 
 }  // namespace
+
+void Filelogger::WriteRepeatCounts() {
+    const std::scoped_lock lock(writing);
+    for (auto& [file, last] : lastLines) {
+        if (last.count == 0) continue;
+        std::ofstream(file, std::ios::binary | std::ios::app) << CountLine(last.count);
+        last.count = 0;
+    }
+}
 
 void Filelogger::ErrorLog(std::string_view logmsg) {
     FileLog(logmsg, LogFileName);

@@ -30,6 +30,9 @@ public:
     static void FileLogToDocument(std::string_view logmsg, std::string_view fileName,
                                   FileMode mode);
 
+    // Writes the counts that are still due, as at the end of a run.
+    static void WriteRepeatCounts();
+
     // Each makes its "Log" folder when it is missing.
     static std::filesystem::path PathForTempLogFile(std::string_view filename);
     static std::filesystem::path PathForDocumentsFile(std::string_view filename);

@@ -114,11 +114,14 @@ TEST_F(CrashLogTest, ARepeatedLineIsCounted) {
     for (int n = 0; n < 2500; ++n) Filelogger::ErrorLog("same");
     Filelogger::ErrorLog("other");
     Filelogger::ErrorLog("same");
+    Filelogger::ErrorLog("same");
+    Filelogger::WriteRepeatCounts();
     EXPECT_THAT(Read(crashLog), MatchesRegex(".{21} same\n"
-                                             ".{21} \\(the line before came 1000 more times\\)\n"
-                                             ".{21} \\(the line before came 1000 more times\\)\n"
-                                             ".{21} \\(the line before came 499 more times\\)\n"
-                                             ".{21} other\n.{21} same\n"));
+                                             ".{21} \\(1000 more of the line before\\)\n"
+                                             ".{21} \\(1000 more of the line before\\)\n"
+                                             ".{21} \\(499 more of the line before\\)\n"
+                                             ".{21} other\n.{21} same\n"
+                                             ".{21} \\(1 more of the line before\\)\n"));
 }
 
 TEST_F(CrashLogTest, OrdinaryLinesGoToTheDebugLogAndOnlyTroubleToTheConsole) {
