@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Error.h"
@@ -25,15 +26,6 @@ volatile std::sig_atomic_t interrupted = 0;
 // Ctrl+C ends the game as the close button does, with the player's data saved.
 void QuitOnSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
-}
-
-void Print(const rt::LogEntry& entry) {
-    const char* prefix = entry.type == rt::LogType::Log       ? ""
-                         : entry.type == rt::LogType::Warning ? "warning: "
-                                                              : "error: ";
-    std::fprintf(stderr, "%s%s\n", prefix, entry.message.c_str());
-    if (entry.type == rt::LogType::Exception)
-        std::fprintf(stderr, "%s\n", entry.stackTrace.c_str());
 }
 
 rt::RuntimeConfig ConfigFor(const Options& options) {
@@ -85,7 +77,8 @@ bool SaveScreenshot(rt::sdl::Window& window, const std::filesystem::path& path) 
 bool Play(const Options& options) {
     const rt::RuntimeConfig config = ConfigFor(options);
     rt::Runtime runtime(config);
-    rt::Log("Seed {0}", config.seed);
+    runtime.folders().RemoveLeftovers();
+    std::fputs(rt::Format("Seed {0}\n", config.seed).c_str(), stderr);  // To replay the run.
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
@@ -112,7 +105,7 @@ int Main(const std::vector<std::string_view>& arguments) {
     }
 
     QuitOnSignals();
-    rt::LogStream().Add({nullptr, Print});
+    RouteLogLines();
     try {
         return Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& exception) {

@@ -110,6 +110,8 @@ void DataManager::SetUserDataFromServer(std::shared_ptr<UserInfoContainer> userD
     if (userInfoContainer_) {
         userData->lifeData = userInfoContainer_->lifeData;
         userData->statisticInfo = userInfoContainer_->statisticInfo;
+        // The lives and statistics carried over are defaults then, not the file's.
+        userData->isSaveBlocked = userInfoContainer_->isSaveBlocked;
     }
     userInfoContainer_ = std::move(userData);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "data/CacheLoader.h"
 #include "data/config/GameInfoContainer.h"
@@ -71,7 +72,7 @@ public:
         const auto deliver = [completion](std::shared_ptr<DataContainerBase> container) {
             completion(std::static_pointer_cast<T>(std::move(container)));
         };
-        LoadCacheFile({fileName, isCompressed, [] { return std::make_shared<T>(); }},
+        LoadCacheFile({fileName, isCompressed, [] { return std::make_shared<T>(); }, CheckFor<T>()},
                       {this, deliver});
     }
 
@@ -80,6 +81,19 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // What a player's file must agree with among the containers loaded before it.
+    template <class T>
+    std::function<platform::Status(const DataContainerBase&)> CheckFor() {
+        if constexpr (!std::is_same_v<T, UserInfoContainer>) return {};
+        return [this](const DataContainerBase& container) {
+            // A store that is not the player's own says nothing of how far the player got.
+            if (!gameLevelData_ || !gameLevelData_->isFromPlayersFile)
+                return platform::Status(platform::kOk);
+            return static_cast<const UserInfoContainer&>(container).CheckLevelAgainst(
+                *gameLevelData_);
+        };
+    }
+
     template <class T>
     void Load(std::shared_ptr<T>& container, DataManagerReadyFlag flag);
 

@@ -110,6 +110,12 @@ void GameLevelDataContainer::OnCompleteLoadNewLevels(const LevelList& newLevelDa
     currentLevelDataVersion = gameLevelVersionFromServer;
 }
 
+platform::Status GameLevelDataContainer::Validate() const {
+    if (levelDataList.empty()) return platform::Failure{"it holds no levels"};
+    if (const auto first = InRange("level", levelDataList.front()->gid, 1); !first) return first;
+    return InRange("level data version", currentLevelDataVersion, 0);
+}
+
 void GameLevelDataContainer::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, currentLevelDataVersion, levelDataList);
     if (fields.IsReading()) SortAndDropRepeats(levelDataList);

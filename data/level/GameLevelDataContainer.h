@@ -43,7 +43,8 @@ public:
     void ReplaceLevelDataFromNewLevels() {}
 
     void MapFields(platform::json::Fields& fields) override;
-    bool IsUsable() const override { return !levelDataList.empty(); }
+    std::vector<std::string_view> RequiredMembers() const override { return {"/levelDataList"}; }
+    platform::Status Validate() const override;
 
     int currentLevelDataVersion = 0;
     LevelList levelDataList;  // In ascending order, each level once.

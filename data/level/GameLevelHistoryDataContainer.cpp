@@ -16,6 +16,17 @@ std::optional<LevelHistory> GameLevelHistoryDataContainer::GetHistory(int gid) c
     return *found;
 }
 
+platform::Status GameLevelHistoryDataContainer::Validate() const {
+    for (const LevelHistory& history : LevelHistories) {
+        for (const auto& checked :
+             {InRange("level", history.gid, 1), InRange("stars", history.starPoint, 0, 3),
+              InRange("score", history.score, 0)}) {
+            if (!checked) return checked;
+        }
+    }
+    return platform::kOk;
+}
+
 void GameLevelHistoryDataContainer::SaveHistory(const LevelHistory& data) {
     const auto best = std::ranges::find(LevelHistories, data.gid, &LevelHistory::gid);
     if (best == LevelHistories.end()) {

@@ -18,6 +18,8 @@ public:
     void SaveHistory(const LevelHistory& data);
 
     void MapFields(platform::json::Fields& fields) override { JSON_FIELDS(fields, LevelHistories); }
+    std::vector<std::string_view> RequiredMembers() const override { return {"/LevelHistories"}; }
+    platform::Status Validate() const override;
 
     std::vector<LevelHistory> LevelHistories;
 };

@@ -20,6 +20,35 @@ void UserInfoToSave::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, is_new, myInfo, statisticInfo, lifeData, regDate, tutorialProgressList);
 }
 
+std::vector<std::string_view> UserInfoToSave::RequiredMembers() const {
+    return {"/myInfo", "/myInfo/current_game_level", "/myInfo/coin", "/myInfo/cash"};
+}
+
+platform::Status UserInfoToSave::Validate() const {
+    using platform::Status;
+    const LifeInfo& lives = *lifeData;
+    for (const Status& checked :
+         {InRange("level", myInfo.current_game_level, 1), InRange("coins", myInfo.coin, 0),
+          InRange("jewels", myInfo.cash, 0),
+          InRange("lives", lives.life_count, 0, DefineValues::MAX_LIFE),
+          InRange("time to the next life", lives.remainTime, 0,
+                  DefineValues::LIFE_GENERATION_TIME)}) {
+        if (!checked) return checked;
+    }
+    for (const auto& item : myInfo.myItemList) {
+        if (const Status count =
+                InRange(rt::Format("count of item {0}", item->iid), item->item_cnt, 0);
+            !count)
+            return count;
+    }
+    return platform::kOk;
+}
+
+platform::Status UserInfoContainer::CheckLevelAgainst(const GameLevelDataContainer& levels) const {
+    if (!GetVLUID().empty()) return platform::kOk;
+    return InRange("level", myInfo.current_game_level, 1, levels.MaxLevel() + 1);
+}
+
 int UserInfoContainer::GetCurrentGameLevel() const {
     return std::min(myInfo.current_game_level, DataManager::LevelData().MaxLevel());
 }

@@ -21,6 +21,8 @@ public:
 
     void SaveDataToTextFile() override;
     void MapFields(platform::json::Fields& fields) override;
+    std::vector<std::string_view> RequiredMembers() const override;
+    platform::Status Validate() const override;
 
     bool is_new = false;
     UserInfo myInfo;
@@ -44,6 +46,11 @@ public:
     bool IsMaxLevelCleared() const;
     // Advances and saves the record, but never further than one past the last stored level.
     int MoveToNextGameLevel();
+
+    // A failure when no play on this device can have brought the record to its level: one without
+    // an account is never more than one past the store's last level. (With an account the server
+    // may be ahead of the levels downloaded so far.)
+    platform::Status CheckLevelAgainst(const class GameLevelDataContainer& levels) const;
 
     // Marks the tutorial as done.
     void UpdateTutorialProgress(Enum_TutorialCode code);

@@ -9,6 +9,7 @@
 #include "framework/popup/PopupLibrary.h"
 #include "framework/popup/PopupManager.h"
 #include "platform/device/Device.h"
+#include "platform/md5/Md5.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/render/Screen.h"
@@ -24,13 +25,17 @@ std::terminate_handler previousTerminateHandler = nullptr;
     std::abort();
 }
 
+// The record may leave the device: it names the device by a hash of its id, and not by the name
+// its owner gave it.
 std::string DeviceBlock() {
+    platform::Md5 hash;
+    hash.Update(DeviceId());
     const platform::DeviceDescription about = platform::Device::Current().Describe();
     const rt::Screen& screen = rt::Screen::Current();
     return rt::Format(
         "{0} {1} {2} {3}\n{4}, {5}, {6}, {7}x {8}\n{9}x{10} {11}dpi FullScreen {12}, {13}, {14} "
         "vmem: {15} Fill: {16} Max Texture: {17}\n\n Scene {18}, Larkspire Version {19}\n\n",
-        about.model, about.name, about.type, DeviceId(), about.operatingSystem, about.language,
+        about.model, "", about.type, hash.Finish(), about.operatingSystem, about.language,
         about.memoryMegabytes, about.processorCount, about.processorType, screen.width(),
         screen.height(), about.dotsPerInch, about.fullScreen, about.graphicsName,
         about.graphicsVendor, about.graphicsMemoryMegabytes, "", about.maxTextureSize,
@@ -47,6 +52,7 @@ void CrashManager::Awake() {
 
 void CrashManager::OnDestroy() {
     rt::LogStream().Remove({this, &CrashManager::OnLog});
+    Filelogger::WriteRepeatCounts();
     if (recorder_ != this) return;
     recorder_ = nullptr;
     std::set_terminate(previousTerminateHandler);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -25,8 +27,19 @@ using UtcTime = rt::Clock::UtcTime;
 constexpr std::string_view kDebugLogSuffix = "_DebugLog.txt";
 constexpr int kDaysDebugLogsAreKept = 3;
 
+constexpr int kFullLogsKept = 3;
+// Written as a count at the latest after this many, so that a run that ends early still says so.
+constexpr int kRepeatsCounted = 1000;
+
 std::string& fileID = rt::Static<std::string>();
 int& maxFileCounter = rt::Static<int>(0);
+
+// The last line of each log file, and how often it came again since it was written.
+struct Repeats {
+    std::string line;
+    int count = 0;
+};
+auto& lastLines = rt::Static<std::map<fs::path, Repeats>>();
 // The report of a crash comes from whichever thread crashed.
 std::mutex writing;
 
@@ -56,6 +69,21 @@ fs::path InLogFolder(const fs::path& parent, std::string_view filename) {
     return filename.empty() ? folder : folder / filename;
 }
 
+// Keeps the newest `kept` of the file's set-aside copies.
+void DeleteFullLogsBeyond(std::size_t kept, const fs::path& file) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+    const std::string prefix = file.filename().string() + ".max";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            copies.emplace_back(entry.last_write_time(error), entry.path());
+    }
+    if (copies.size() <= kept) return;
+    std::ranges::sort(copies, std::greater{});
+    for (auto old = copies.begin() + static_cast<std::ptrdiff_t>(kept); old != copies.end(); ++old)
+        fs::remove(old->second, error);
+}
+
 void SetAsideWhenFull(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
@@ -67,14 +95,28 @@ void SetAsideWhenFull(const fs::path& file) {
         aside = rt::Format("{0}.max{1}", file.string(), maxFileCounter++);
     } while (fs::exists(aside, error));
     fs::rename(file, aside, error);
+    DeleteFullLogsBeyond(kFullLogsKept, file);
+}
+
+std::string CountLine(int count) {
+    return LogLine(rt::Format("({0} more of the line before)", count));
 }
 
 bool TryWriteLine(const fs::path& file, std::string_view message, FileMode mode) {
     const std::scoped_lock lock(writing);
     const bool append = mode == FileMode::Append;
+    Repeats& last = lastLines[file];
+    // A line that comes again and again (an error in every frame) would fill the disk.
+    if (append && last.line == message && ++last.count < kRepeatsCounted) return true;
+    std::string lines;
+    if (append && last.count > 0) lines = CountLine(last.count);
+    const bool repeated = append && last.line == message;
+    last = {std::string(message), 0};
+    if (!repeated) lines += LogLine(message);
+
     if (append) SetAsideWhenFull(file);
     std::ofstream stream(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    stream << LogLine(message);
+    stream << lines;
     stream.close();
     return stream.good();
 }
@@ -119,6 +161,15 @@ std::vector<fs::path> DebugLogsIn(const fs::path& folder) {
 }
 
 }  // namespace
+
+void Filelogger::WriteRepeatCounts() {
+    const std::scoped_lock lock(writing);
+    for (auto& [file, last] : lastLines) {
+        if (last.count == 0) continue;
+        std::ofstream(file, std::ios::binary | std::ios::app) << CountLine(last.count);
+        last.count = 0;
+    }
+}
 
 void Filelogger::ErrorLog(std::string_view logmsg) {
     FileLog(logmsg, LogFileName);

@@ -16,16 +16,22 @@ enum class FileMode { Append, Create };
 class Filelogger {
 public:
     static constexpr const char* LogFileName = "error.txt";
-    // A log larger than this is set aside as "<name>.max<N>" ahead of the next line.
+    // A log larger than this is set aside as "<name>.max<N>" ahead of the next line; the newest
+    // three such copies are kept.
     static constexpr std::int64_t MaxFileSize = 20'480'000;
     static inline std::string& DebugLogFileName = rt::Static<std::string>("DebugLog.txt");
 
     // Each writes one line that starts with the local time: in the cache folder's "Log", or for
-    // FileLogToDocument in the persistent folder's.
+    // FileLogToDocument in the persistent folder's. When appending, a line that repeats the one
+    // before is counted instead, and the count written ahead of the next other line (or after a
+    // thousand).
     static void ErrorLog(std::string_view logmsg);
     static void FileLog(std::string_view logmsg, std::string_view fileName);
     static void FileLogToDocument(std::string_view logmsg, std::string_view fileName,
                                   FileMode mode);
+
+    // Writes the counts that are still due, as at the end of a run.
+    static void WriteRepeatCounts();
 
     // Each makes its "Log" folder when it is missing.
     static std::filesystem::path PathForTempLogFile(std::string_view filename);

@@ -16,10 +16,12 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message);
 
-    const std::string& stackTrace() const { return stackTrace_; }
+    // Where it was thrown, one function per line. Only the addresses are noted at the throw; they
+    // are named here, which costs far more, so only reports that show the trace ask for it.
+    std::string stackTrace() const;
 
 private:
-    std::string stackTrace_;
+    std::vector<void*> frames_;
 };
 
 }  // namespace rt

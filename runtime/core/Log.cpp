@@ -23,7 +23,9 @@ Event<const LogEntry&>& LogStream() {
 }
 
 void WriteLog(LogType type, std::string message) {
-    Deliver({type, std::move(message), type >= LogType::Error ? StackTrace() : std::string()});
+    // A trace costs as much as thousands of lines; only an exception that ended a callback (or the
+    // process) is worth one.
+    Deliver({type, std::move(message), std::string()});
 }
 
 void LogException(const std::exception& exception) {

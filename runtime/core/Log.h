@@ -14,7 +14,7 @@ enum class LogType { Log, Warning, Error, Exception };
 struct LogEntry {
     LogType type;
     std::string message;     // For an exception: its type's name, ": " and its text.
-    std::string stackTrace;  // Errors and exceptions only.
+    std::string stackTrace;  // Exceptions only: where it was thrown, or else caught.
     const std::exception* exception = nullptr;  // Valid only while the entry is being delivered.
 };
 

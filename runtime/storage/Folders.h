@@ -12,6 +12,9 @@ struct Folders {
 
     static const Folders& Current();
 
+    // Removes what writes cut short by a crash left in the writable two, with a line for each.
+    void RemoveLeftovers() const;
+
     // The desktop's usual places: $XDG_DATA_HOME/<name> and $XDG_CACHE_HOME/<name>.
     static Folders ForUser(const char* applicationName, std::filesystem::path readOnly);
 };

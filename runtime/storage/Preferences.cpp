@@ -73,6 +73,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!changed_ || file_.empty()) return true;
+    if (isUnreadable_) return false;  // Said at the load.
     Json json = Json::object();
     for (const auto& [key, value] : values_) {
         json[key] = std::visit([](const auto& held) { return Json(held); }, value);
@@ -86,7 +87,15 @@ bool Preferences::Save() {
 
 void Preferences::Load() {
     const auto text = platform::ReadFile(file_);
-    const Json json = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
+    if (!text) {
+        isUnreadable_ = true;
+        LogError(
+            "Cannot read the preferences now ({0}); starting without them, and they are not "
+            "saved over in this run",
+            text.error());
+        return;
+    }
+    const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         const auto aside = platform::SetFileAside(file_);
         LogError("The preferences in {0} cannot be read; starting without them ({1})",

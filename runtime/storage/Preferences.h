@@ -13,7 +13,8 @@ namespace rt {
 // type, reads as the fallback.
 class Preferences {
 public:
-    // A file that cannot be read is set aside. An empty folder keeps the values in memory only.
+    // A damaged file is set aside. One that is there but cannot be read now stays as it is, and
+    // this run keeps its values in memory only, as it does for an empty folder.
     explicit Preferences(const std::filesystem::path& folder);
     static Preferences& Current();
 
@@ -29,7 +30,8 @@ public:
     void Delete(const std::string& key);
     void DeleteAll();
 
-    // Writes the file if anything changed. False, with an error line, when it cannot.
+    // Writes the file if anything changed. False when it cannot, with an error line unless the
+    // file could not be read.
     bool Save();
 
 private:
@@ -43,6 +45,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool isUnreadable_ = false;
 };
 
 }  // namespace rt

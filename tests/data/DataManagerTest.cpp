@@ -1,6 +1,10 @@
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Scenes.h"
@@ -108,30 +112,162 @@ TEST_F(DataManagerTest, ComingBackGrantsTheLivesEarnedMeanwhile) {
     EXPECT_EQ(lives.life_count, 5);
 }
 
-TEST_F(DataManagerTest, AnUnusableFileIsSetAsideAndTheShippedOneLoaded) {
+// A record made by a game has every member; one that lacks them, or holds values no game makes,
+// is damaged as much as one that does not parse.
+TEST_F(DataManagerTest, AnUnusableFileIsSetAsideWithOneLineAndTheShippedOneLoaded) {
     const std::string shipped = Everything();
+    const std::string record = R"({"myInfo":{"current_game_level":3,"coin":5,"cash":9}})";
+    const auto with = [&](std::string_view from, std::string_view to) {
+        std::string changed = record;
+        return changed.replace(changed.find(from), from.size(), to);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {kUserFile, ""},
         {kUserFile, R"({"myInfo":{"cash":9999,"coi)"},
         {kUserFile, R"({"myInfo":{"coin":5,"cash":"many"}})"},
+        {kUserFile, "{}"},
+        {kUserFile, R"({"myInfo":null})"},
+        {kUserFile, R"({"myInfo":{"current_game_level":3,"coin":5}})"},
+        {kUserFile, with("\"current_game_level\":3", "\"current_game_level\":-2")},
+        {kUserFile, with("\"cash\":9", "\"cash\":-1")},
+        {kUserFile, with("\"coin\":5", "\"coin\":-5")},
+        {kUserFile, with("}}", R"(,"myItemList":[{"iid":2,"item_cnt":-3}]}})")},
+        {kUserFile, with("}}", R"(},"lifeData":{"remainTime":-60}})")},
+        {kUserFile, with("}}", R"(},"lifeData":{"life_count":-1}})")},
         {kLevelFile, std::string("\0\xff\xfe", 3)},
         {kLevelFile, R"({"levelDataList":[]})"},
+        {kLevelFile, "{}"},
+        {kLevelFile, R"({"levelDataList":[{"gid":-4}]})"},
         {DefineValues::DEF_LevelHistoryDataCacheFileName, "[]"},
+        {DefineValues::DEF_LevelHistoryDataCacheFileName, R"({"LevelHistories":null})"},
+        {DefineValues::DEF_LevelHistoryDataCacheFileName,
+         R"({"LevelHistories":[{"gid":2,"starPoint":1,"score":-100}]})"},
     };
+    ASSERT_TRUE(platform::json::Read<std::shared_ptr<UserInfoContainer>>(record));
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(bytes);
         std::filesystem::remove_all(config.folders.persistent);
         WriteSaved(name, bytes);
         RestartAndLoad();
-        EXPECT_THAT(TakeErrors(), OneErrorWith(name));
+        EXPECT_THAT(TakeErrors(), OneErrorWith(name + " is damaged"));
+        EXPECT_TRUE(Logged(PathOf(name).string() + ".bad0"));
         EXPECT_TRUE(manager().IsReady());
         EXPECT_EQ(Everything(), shipped);
 
-        const std::filesystem::path aside =
-            std::filesystem::directory_iterator(config.folders.persistent)->path();
         manager().SaveAllDataToFile();
-        EXPECT_EQ(*platform::ReadFile(aside), bytes);
+        EXPECT_EQ(*platform::ReadFile(PathOf(name + ".bad0")), bytes);
     }
+}
+
+// Without an account only play on this device moves the level, and it stops one past the store.
+TEST_F(DataManagerTest, ALevelBeyondThePlayersOwnStoreIsDamagedWithoutAnAccount) {
+    const int end = DataManager::LevelData().MaxLevel() + 1;
+    const auto loadAt = [&](int level, const std::string& account) {
+        std::filesystem::remove_all(config.folders.persistent);
+        DataManager::MyInfo().LevelJump(level);
+        DataManager::UserInfo().SetVLUID(account);
+        manager().SaveAllDataToFile();
+        RestartAndLoad();
+        return manager().CurrentLevel();
+    };
+    EXPECT_EQ(loadAt(end, ""), end);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(loadAt(end + 5, "u1"), end + 5);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    EXPECT_EQ(loadAt(end + 1, ""), 1);
+    EXPECT_THAT(TakeErrors(), OneErrorWith(rt::Format("level {0} is out of range", end + 1)));
+    EXPECT_TRUE(IsSaved(std::string(kUserFile) + ".bad0"));
+}
+
+// The player's files as they are on the disk, by name; a folder reads as "folder".
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto bytes = platform::ReadFile(entry.path());
+        files[entry.path().filename().string()] = entry.is_directory() ? "folder"
+                                                  : bytes              ? *bytes
+                                                                       : "unreadable";
+    }
+    return files;
+}
+
+// A file that is there but cannot be read now holds the player's data still: it is neither set
+// aside nor written over by the defaults that stand in for it in this run.
+class UnreadableFileTest : public DataManagerTest {
+protected:
+    UnreadableFileTest() {
+        DataManager::MyInfo().cash = 777;
+        DataManager::MyInfo().LevelJump(4);
+        manager().SaveAllDataToFile();
+    }
+
+    // In a child process when the reason is one only that process should feel. 0 when the load
+    // said why, the run's save wrote nothing over the files and the game went on.
+    int LoadAndSave(const std::string& reason) {
+        manager().InitAllData();
+        const bool said = std::ranges::any_of(TakeErrors(), [&](const std::string& line) {
+            return line.find("Cannot read") != std::string::npos &&
+                   line.find(reason) != std::string::npos;
+        });
+        if (!said || !DataManager::UserInfo().isSaveBlocked) return 1;
+        DataManager::MyInfo().cash = 1;
+        manager().SaveAllDataToFile();
+        runtime().SetFocus(false);
+        TakeErrors();  // "not saved in this run"
+        return 0;
+    }
+};
+
+TEST_F(UnreadableFileTest, NoDescriptorLeft) {
+    const auto before = FilesIn(config.folders.persistent);
+    const auto withoutDescriptors = [&] {
+        // The sanitizer needs descriptors for its first look at each type: let it look now.
+        LoadAndSave("");
+        Restart();
+        const rlimit few{32, 32};
+        setrlimit(RLIMIT_NOFILE, &few);
+        std::vector<int> taken;
+        for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
+        const int outcome = LoadAndSave("Too many open files");
+        for (const int descriptor : taken) close(descriptor);
+        if (outcome == 0) manager().SaveAllDataToFile();  // With descriptors again: still nothing.
+        std::_Exit(outcome);
+    };
+    EXPECT_EXIT(withoutDescriptors(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(FilesIn(config.folders.persistent), before);
+}
+
+TEST_F(UnreadableFileTest, AFolderInItsPlace) {
+    std::filesystem::remove(PathOf(kUserFile));
+    std::filesystem::create_directory(PathOf(kUserFile));
+    const auto before = FilesIn(config.folders.persistent);
+    Restart();
+    ASSERT_EQ(LoadAndSave("Is a directory"), 0);
+    EXPECT_EQ(FilesIn(config.folders.persistent), before);
+    EXPECT_EQ(DataManager::MyInfo().cash, 1) << "the game goes on with the shipped record";
+}
+
+TEST_F(UnreadableFileTest, NoPermission) {
+    if (geteuid() == 0 && !getpwnam("nobody"))
+        GTEST_SKIP() << "root reads every file, and there is no other user to be";
+    std::filesystem::permissions(PathOf(kUserFile), std::filesystem::perms::owner_write);
+    std::filesystem::create_directories(config.folders.cache);
+    for (const auto& folder : {temp.path(), config.folders.persistent, config.folders.cache})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const auto asAnotherUser = [&] {
+        Restart();
+        if (geteuid() == 0 && setuid(getpwnam("nobody")->pw_uid) != 0) std::_Exit(2);
+        std::_Exit(LoadAndSave("Permission denied"));
+    };
+    const auto before = std::filesystem::file_size(PathOf(kUserFile));
+    EXPECT_EXIT(asAnotherUser(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(PathOf(kUserFile), std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::file_size(PathOf(kUserFile)), before);
+    const auto kept = platform::json::Read<std::shared_ptr<UserInfoContainer>>(
+        *platform::ReadFile(PathOf(kUserFile)));
+    EXPECT_EQ((*kept)->myInfo.cash, 777);
+    EXPECT_FALSE(IsSaved(std::string(kUserFile) + ".bad0"));
 }
 
 TEST_F(DataManagerTest, WithoutAnyFileTheContainersStillExist) {

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "framework/diagnostics/CrashManager.h"
 #include "framework/diagnostics/Filelogger.h"
+#include "framework/diagnostics/LogRouting.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
@@ -41,9 +45,10 @@ TEST_F(CrashLogTest, AnErrorIsRecordedWithTheTimeAndTheDevice) {
 
     EXPECT_THAT(Read(crashLog),
                 MatchesRegex("2025030[12] [0-9]{2}:[0-9]{2}:00\\.000 It \\{0\\} broke\nHere\n"
-                             "Model Name Handheld test-device\nOS, Korean, 4096, 8x ARM\n"
+                             "Model  Handheld [0-9a-f]{32}\nOS, Korean, 4096, 8x ARM\n"
                              "540x960 2.5dpi FullScreen True, GPU, Maker vmem: 512 Fill:  "
                              "Max Texture: 2048\n\n Scene Lobby, Larkspire Version [0-9.]+\n{4}"));
+    EXPECT_THAT(Read(crashLog), Not(AnyOf(HasSubstr("test-device"), HasSubstr("Name"))));
 }
 
 TEST_F(CrashLogTest, OnlyErrorsAndExceptionsDuringTheManagersLifeAreRecorded) {
@@ -85,6 +90,60 @@ TEST_F(CrashLogTest, ALogOverTheLimitIsSetAsideUnderAFreeName) {
     EXPECT_THAT(Read(crashLog), MatchesRegex(".{21} afresh\n"));
     EXPECT_EQ(fs::file_size(folder / "error.txt.max1"), fullSize);
     EXPECT_EQ(fs::file_size(earlierRun), 5u);
+}
+
+TEST_F(CrashLogTest, OnlyTheNewestFullLogsAreKept) {
+    const auto now = fs::file_time_type::clock::now();
+    for (int n = 0; n < 5; ++n) {
+        fs::last_write_time(Touch(rt::Format("error.txt.max{0}", n), 1),
+                            now - std::chrono::hours(10 - n));
+    }
+    Touch("error.txt", 20'480'001);
+    Filelogger::ErrorLog("afresh");
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names,
+                ElementsAre("error.txt", "error.txt.max3", "error.txt.max4", "error.txt.max5"));
+}
+
+// An error in every frame writes a count, not a line each time.
+TEST_F(CrashLogTest, ARepeatedLineIsCounted) {
+    for (int n = 0; n < 2500; ++n) Filelogger::ErrorLog("same");
+    Filelogger::ErrorLog("other");
+    Filelogger::ErrorLog("same");
+    Filelogger::ErrorLog("same");
+    Filelogger::WriteRepeatCounts();
+    EXPECT_THAT(Read(crashLog), MatchesRegex(".{21} same\n"
+                                             ".{21} \\(1000 more of the line before\\)\n"
+                                             ".{21} \\(1000 more of the line before\\)\n"
+                                             ".{21} \\(499 more of the line before\\)\n"
+                                             ".{21} other\n.{21} same\n"
+                                             ".{21} \\(1 more of the line before\\)\n"));
+}
+
+TEST_F(CrashLogTest, OrdinaryLinesGoToTheDebugLogAndOnlyTroubleToTheConsole) {
+    std::FILE* console = std::tmpfile();
+    const auto route = RouteLogLines(console);
+    rt::Log("Level record {0}", "{...}");
+    rt::LogWarning("careful");
+    rt::LogError("broken");
+    rt::Guarded([] { throw std::out_of_range("thrown"); });
+    rt::LogStream().Remove(route);
+    TakeErrors();
+
+    std::rewind(console);
+    std::string printed(4096, '\0');
+    printed.resize(std::fread(printed.data(), 1, printed.size(), console));
+    std::fclose(console);
+    EXPECT_THAT(printed, MatchesRegex("warning: careful\nerror: broken\nerror: out_of_range: "
+                                      "thrown\n(.+\n)+"));
+    ASSERT_THAT(Filelogger::DebugLogFileName, MatchesRegex("25030._..-.._DebugLog.txt"));
+    EXPECT_THAT(Read(folder / Filelogger::DebugLogFileName),
+                MatchesRegex(".{21} Level record \\{...\\}\n.{21} warning: careful\n"
+                             ".{21} error: broken\n.{21} error: out_of_range: thrown\n"));
 }
 
 TEST_F(CrashLogTest, DebugLogsAreDeletedAndListedByAge) {

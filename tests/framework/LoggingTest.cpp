@@ -1,6 +1,7 @@
 #include "framework/core/DebugX.h"
 #include "framework/core/OrmsbyBehaviour.h"
 #include "framework/core/TLog.h"
+#include "runtime/core/Error.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace lark::test {
@@ -40,6 +41,28 @@ TEST_F(LoggingTest, TheStackTraceStandsBetweenTwoRules) {
     EXPECT_EQ(logLines.front(), std::string(36, '-'));
     EXPECT_THAT(logLines[1], testing::HasSubstr("LogStackTrace"));
     EXPECT_EQ(logLines.back(), std::string(36, '-'));
+}
+
+// A trace costs as much as thousands of lines: only an exception that ends a callback has one.
+TEST_F(LoggingTest, OnlyAnExceptionThatEndsACallbackCarriesAStackTrace) {
+    std::vector<std::string> traces;
+    rt::LogStream().Add(
+        {this, [&](const rt::LogEntry& entry) { traces.push_back(entry.stackTrace); }});
+    rt::LogError("UFO is not built yet");
+    TLog("Tagged").LogError("damaged");
+    rt::LogWarning("odd");
+    try {
+        throw rt::Error("handled where it was thrown");
+    } catch (const rt::Error&) {
+    }
+    rt::Guarded([] { throw rt::Error("ends the callback"); });
+    rt::Guarded([] { throw std::out_of_range("ends it too"); });
+
+    ASSERT_EQ(traces.size(), 5u);
+    EXPECT_THAT(std::vector(traces.begin(), traces.begin() + 3), testing::Each(""));
+    EXPECT_THAT(traces[3], testing::HasSubstr("testing::"));
+    EXPECT_THAT(traces[4], testing::HasSubstr("testing::"));
+    TakeErrors();
 }
 
 }  // namespace

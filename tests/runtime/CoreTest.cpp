@@ -120,6 +120,17 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndABadValueSkipped) {
     EXPECT_EQ(preferences().GetInt("stage"), 3);
 }
 
+TEST_F(PreferencesTest, AFileThatCannotBeReadNowIsNeitherSetAsideNorSavedOver) {
+    std::filesystem::create_directories(file());
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot read the preferences now")));
+    preferences().SetInt("stage", 2);
+    runtime().SetFocus(false);
+    runtime().Quit();
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_FALSE(platform::FileExists(file().string() + ".bad0"));
+}
+
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
     ASSERT_TRUE(platform::WriteFileWhole(config.folders.persistent, "a file in the folder's way"));
     preferences().SetInt("stage", 2);
