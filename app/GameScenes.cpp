@@ -2,6 +2,7 @@
 
 #include "board/LevelScene.h"
 #include "data/DataManager.h"
+#include "data/DefineValues.h"
 #include "framework/scene/KeepAlive.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
@@ -37,6 +38,8 @@ void BuildStartOverScene() {
 }  // namespace
 
 void StartGame(std::optional<int> level) {
+    // Every request carries it, the first one too.
+    DefineValues::Version = DefineValues::VersionNumber(LARKSPIRE_VERSION);
     RegisterLevelScene();
     RegisterLobbyScene();
     for (const EnumSceneNames scene : {EnumSceneNames::_0_Init, EnumSceneNames::_1_Login}) {

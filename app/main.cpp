@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/StartupChecks.h"
 #include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
@@ -102,6 +103,11 @@ int Main(const std::vector<std::string_view>& arguments) {
     if (options->help) {
         std::fputs(HelpText().c_str(), stdout);
         return EXIT_SUCCESS;
+    }
+
+    if (const platform::Status usable = CheckStartup(*options); !usable) {
+        std::fprintf(stderr, "error: %s\n", usable.error().c_str());
+        return kBadUsage;
     }
 
     QuitOnSignals();

@@ -8,6 +8,7 @@
 #include "board/flow/TurnCompleteController.h"
 #include "board/input/HintController.h"
 #include "board/input/InputController.h"
+#include "board/matching/BuiltKinds.h"
 #include "board/matching/ComboChecker.h"
 #include "board/matching/MatchingController.h"
 #include "board/matching/MixBlockSpawner.h"
@@ -94,6 +95,7 @@ GameManager& CreateBoardServices() {
 
     auto& manager = level.Add<GameManager>();
     manager.levelDataParser = &level.Add<LevelDataParser>();
+    manager.levelDataParser->isKindBuilt = IsKindBuilt;
     return manager;
 }
 

@@ -1,5 +1,9 @@
 #include "data/DefineValues.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace lark {
 namespace {
 
@@ -8,6 +12,15 @@ std::string EpisodeURI(int episodeType, const char* action) {
 }
 
 }  // namespace
+
+int DefineValues::VersionNumber(std::string_view versionText) {
+    std::int64_t number = 0;
+    for (const char letter : versionText) {
+        if (letter < '0' || letter > '9') continue;
+        number = std::min<std::int64_t>(number * 10 + (letter - '0'), INT_MAX);
+    }
+    return static_cast<int>(number);
+}
 
 std::string DefineValues::GetEpisodeMoveURI(int episodeType) {
     return EpisodeURI(episodeType, "move");

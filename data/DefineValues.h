@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/core/Static.h"
 
@@ -9,7 +10,8 @@ namespace lark {
 // The game's constants beyond the board: files, lives, prices, sounds and server paths.
 struct DefineValues {
     // The digits of the application's version text as one number: 1.0.7 is 107. The server compares
-    // these numbers, so a release's version must always have three parts.
+    // these numbers, so a release's version must always have three parts (the build checks it).
+    // Set at start-up, before the first request.
     static inline int& Version = rt::Static<int>(0);
     // Screen pixels per canvas unit; set by the login scene.
     static inline float& CanvasScaleFactor = rt::Static<float>(1.0f);
@@ -121,6 +123,10 @@ struct DefineValues {
     static constexpr const char* SFX_LOBBY_PIGGY_ICON_GET = "qz_sfx_piggy_icon_jewel_get";
     static constexpr const char* SFX_PIGGY_JEWEL_IN = "qz_sfx_piggy_jewel_in";
     static constexpr const char* SFX_PIGGY_JEWEL_REJECT = "qz_sfx_piggy_jewel_reject";
+
+    // Every decimal digit of `versionText`, in order, read as one number: "1.2.15" is 1215. 0
+    // without digits; the largest int when the digits do not fit.
+    static int VersionNumber(std::string_view versionText);
 
     // Episode type 0 is the main story; every other type is the special episode.
     static std::string GetEpisodeMoveURI(int episodeType);

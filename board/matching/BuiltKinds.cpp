@@ -8,10 +8,14 @@
 
 namespace lark {
 
+bool IsKindBuilt(const BlockSpec& kind) {
+    return rt::World::Current().HasTemplate(kind.templateName);
+}
+
 SpecialBlock* MakeSpecialBlockIfBuilt(std::string_view code) {
     BlockFactory& factory = *BlockFactory::Instance();
     const BlockSpec* kind = factory.tables->blockSpecDB.getBlockSpec(code);
-    if (!kind || !rt::World::Current().HasTemplate(kind->templateName)) {
+    if (!kind || !IsKindBuilt(*kind)) {
         rt::LogError("The block kind \"{0}\" is not built yet", code);
         return nullptr;
     }

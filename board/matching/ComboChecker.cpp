@@ -8,8 +8,17 @@
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "board/result/LevelResultChecker.h"
+#include "runtime/core/Log.h"
 
 namespace lark {
+namespace {
+
+// Drops that keep matching, such as a spawner of one colour or a rain of rockets, would never give
+// the turn back. The shipped levels stay far below this many cascades in one turn (some 25 at
+// most).
+constexpr int kMostCascadesPerTurn = 50;
+
+}  // namespace
 
 void ComboChecker::LevelStart() {
     for (TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
@@ -41,8 +50,19 @@ bool ComboChecker::ComboCheck(TileSlot& slot) {
     const SpecialBlockMakeData match = MatchFinder::FindCascadeMatch(slot);
     if (!match.IsMatch()) return false;
 
+    IngameDataStorage& level = *IngameDataStorage::Instance();
+    if (level.comboCount > kMostCascadesPerTurn) {
+        // The match stays on the board until a later turn takes it; the drops settle meanwhile.
+        // The count moves on once more, so that the line is written once a turn.
+        if (level.comboCount == kMostCascadesPerTurn + 1) {
+            rt::LogWarning("The cascade stopped after {0} matches in one turn",
+                           kMostCascadesPerTurn);
+            level.AddComboCount();
+        }
+        return false;
+    }
     hintController->StopTimer();
-    IngameDataStorage::Instance()->AddComboCount();
+    level.AddComboCount();
     IsComboForShuffleCheck = true;
     MatchActions::RemoveMathingBlocks(match);
     MatchActions::GoToMakeSpecialBlock(match);

@@ -14,7 +14,9 @@ constexpr int kShortRange = 100;
 
 void SortAndDropRepeats(LevelList& levels) {
     std::ranges::stable_sort(levels, {}, &LevelData::gid);
-    levels.erase(std::ranges::unique(levels, {}, &LevelData::gid).begin(), levels.end());
+    // Not std::ranges::unique: clang 14 cannot compile it against libstdc++ 12.
+    const auto sameLevel = [](const auto& a, const auto& b) { return a->gid == b->gid; };
+    levels.erase(std::unique(levels.begin(), levels.end(), sameLevel), levels.end());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ bool LevelDataParser::Parse(std::shared_ptr<LevelData> levelData) {
         rt::LogError("There is no level to play");
         return false;
     }
-    platform::Result<LevelLayout> layout = LevelLayout::Parse(*levelData);
+    platform::Result<LevelLayout> layout =
+        LevelLayout::Parse(*levelData, BlockTables::Shipped(), isKindBuilt);
     if (!layout) {
         rt::LogError("Level {0} cannot be played: {1}", levelData->gid, layout.error());
         return false;

@@ -14,6 +14,9 @@ public:
     // A missing or malformed record is an error line and false, and nothing is changed.
     bool Parse(std::shared_ptr<LevelData> levelData);
 
+    // Set by the level scene: a record with a kind that it cannot make is refused as malformed.
+    LevelLayout::KindCheck isKindBuilt;
+
     // Of the last record that was accepted.
     const LevelLayout& layout() const { return layout_; }
 

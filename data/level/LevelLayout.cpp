@@ -35,8 +35,9 @@ public:
         std::string reason;
     };
 
-    LayoutReader(const LevelData& level, const BlockTables& tables)
-        : level_(level), codes_(tables) {}
+    LayoutReader(const LevelData& level, const BlockTables& tables,
+                 const LevelLayout::KindCheck& isBuilt)
+        : level_(level), tables_(tables), codes_(tables), isBuilt_(isBuilt) {}
 
     LevelLayout Read() && {
         CheckNumbers();
@@ -191,6 +192,7 @@ private:
         const bool isGeneral = item == GameDefine::BLOCK_RANDOM;
         if (isGeneral || LevelCodes::IsRandomSpecial(item)) {
             RequireColourToDraw(item);
+            if (!isGeneral) RequireBuilt(item, Placement::Block);
             return {isGeneral ? Content::RandomGeneral : Content::RandomSpecial, std::string(item)};
         }
         RequireCode(item, Placement::Block);
@@ -220,6 +222,17 @@ private:
 
     void RequireCode(std::string_view code, Placement placement) const {
         Require(codes_.CanPlace(code, placement), code, "is not a code that can stand there");
+        RequireBuilt(code, placement);
+    }
+
+    // A kind without a template would throw halfway through building the board, or in the middle
+    // of a turn when it drops.
+    void RequireBuilt(std::string_view code, Placement placement) const {
+        if (!isBuilt_) return;
+        const bool isTile = placement == Placement::Tile || placement == Placement::TileCover;
+        const BlockSpec* kind = tables_.blockSpecDB.getBlockSpec(
+            isTile ? BlockTables::TileKindCode(code) : tables_.BlockKindCode(code));
+        Require(kind && isBuilt_(*kind), code, "is of a kind that this version cannot make yet");
     }
 
     void Require(bool holds, std::string_view item, const char* fault) const {
@@ -230,7 +243,9 @@ private:
     }
 
     const LevelData& level_;
+    const BlockTables& tables_;
     const LevelCodes codes_;
+    const LevelLayout::KindCheck& isBuilt_;
     LevelLayout layout_;
     const char* field_ = "";
     bool canDrawColour_ = false;
@@ -238,10 +253,10 @@ private:
 
 }  // namespace
 
-platform::Result<LevelLayout> LevelLayout::Parse(const LevelData& level,
-                                                 const BlockTables& tables) {
+platform::Result<LevelLayout> LevelLayout::Parse(const LevelData& level, const BlockTables& tables,
+                                                 const KindCheck& isBuilt) {
     try {
-        return LayoutReader(level, tables).Read();
+        return LayoutReader(level, tables, isBuilt).Read();
     } catch (LayoutReader::Rejection& rejection) {
         return platform::Failure{std::move(rejection.reason)};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,9 +60,14 @@ struct LevelLayout {
         bool operator==(const Goal&) const = default;
     };
 
-    // The layout, or what is wrong with the record. Changes and logs nothing.
+    // Whether this build can make a kind. Without one, every kind counts as built.
+    using KindCheck = std::function<bool(const BlockSpec& kind)>;
+
+    // The layout, or what is wrong with the record. Changes and logs nothing. With `isBuilt`, a
+    // code whose kind cannot be made is wrong too: the board would be left half built.
     static platform::Result<LevelLayout> Parse(const LevelData& level,
-                                               const BlockTables& tables = BlockTables::Shipped());
+                                               const BlockTables& tables = BlockTables::Shipped(),
+                                               const KindCheck& isBuilt = {});
 
     const Slot& SlotAt(Cell cell) const { return slots.at(cell.col).at(cell.row); }
 

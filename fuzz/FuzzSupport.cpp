@@ -1,0 +1,54 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/files/Files.h"
+
+namespace lark::fuzz {
+
+void Broken(std::string_view promise, std::string_view detail) {
+    std::fprintf(stderr, "BROKEN PROMISE: %.*s\n%.*s\n", static_cast<int>(promise.size()),
+                 promise.data(), static_cast<int>(detail.size()), detail.data());
+    std::abort();
+}
+
+bool KeptAside(const std::filesystem::path& file, std::string_view bytes) {
+    for (int number = 0; number < 10; ++number) {
+        const auto aside = platform::ReadFile(file.string() + ".bad" + std::to_string(number));
+        if (aside && *aside == bytes) return true;
+    }
+    return false;
+}
+
+FuzzGame::FuzzGame() {
+    rt::LogStream().Add({this, &FuzzGame::OnLog});
+    config_.folders = {temp_.path() / "persistent", temp_.path() / "cache", LARKSPIRE_ASSETS_DIR};
+    using namespace std::chrono;
+    runtime_.emplace(config_).clock().SetUtcNow(sys_days(2025y / March / 1) + 12h);
+}
+
+FuzzGame::~FuzzGame() {
+    runtime_.reset();
+    rt::LogStream().Remove({this, &FuzzGame::OnLog});
+}
+
+void FuzzGame::Restart() {
+    const auto now = runtime_->clock().UtcNow();
+    runtime_.reset();
+    runtime_.emplace(config_).clock().SetUtcNow(now);
+}
+
+bool FuzzGame::Logged(std::string_view text) const {
+    return std::ranges::any_of(lines_, [text](const rt::LogEntry& line) {
+        return line.message.find(text) != std::string::npos;
+    });
+}
+
+void FuzzGame::OnLog(const rt::LogEntry& entry) {
+    lines_.push_back({entry.type, entry.message, entry.stackTrace});
+}
+
+}  // namespace lark::fuzz

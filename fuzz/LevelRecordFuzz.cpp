@@ -1,0 +1,90 @@
+// Level records as the server, the level store and the replays hold them. The check either refuses
+// a record or gives a whole layout that the board can be built from; it never throws, and a record
+// reads the same after a trip through the writer.
+#include <algorithm>
+#include <climits>
+
+#include "data/level/LevelData.h"
+#include "data/level/LevelLayout.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/json/Json.h"
+
+namespace lark::fuzz {
+namespace {
+
+// Reads a level list ("levelDataList", as in the store and the server's replies) and a single
+// level ("level", as in a replay), so that both kinds of file make seeds.
+struct Levels {
+    std::vector<LevelData> levelDataList;
+    std::optional<LevelData> level;
+
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, levelDataList, level); }
+};
+
+void CheckWhole(const LevelLayout& layout, const LevelData& level) {
+    using Content = LevelLayout::Content;
+    std::int64_t total = 0;
+    for (const auto& rates : layout.dropRates) {
+        for (const auto& [code, weight] : rates) {
+            Require(!code.empty() && weight >= 0, "a drop rate has a code and a weight", code);
+            total += weight;
+        }
+    }
+    Require(total <= INT_MAX, "the drop weights add up within an int");
+    for (const LevelLayout::Cell& spawner : layout.spawners) {
+        Require(spawner.col >= 0 && spawner.col < GameDefine::MAX_COL && spawner.row >= 0 &&
+                    spawner.row < GameDefine::MAX_ROW,
+                "a spawner stands on the board");
+        const bool fed =
+            spawner.col < std::ssize(layout.dropRates) &&
+            (!layout.dropRates[spawner.col].empty() || layout.fixedDrops.contains(spawner.col) ||
+             layout.SlotAt(spawner).content == Content::Hole);
+        Require(fed, "every spawner has something to drop", level.general_generator);
+    }
+    for (const auto& column : layout.slots) {
+        for (const LevelLayout::Slot& slot : column) {
+            const bool coded = slot.content == Content::Fixed ||
+                               slot.content == Content::RandomSpecial ||
+                               slot.content == Content::RandomGeneral;
+            Require(coded == !slot.code.empty(), "a slot has a code exactly when it holds one");
+        }
+    }
+    for (const auto& goal : layout.goals) {
+        Require(!goal.code.empty() && goal.count >= 0, "a goal has a code and a count");
+        Require(std::ranges::count(layout.goals, goal.code, &LevelLayout::Goal::code) == 1,
+                "each goal is listed once", goal.code);
+    }
+}
+
+void Check(const LevelData& level) {
+    const auto layout = LevelLayout::Parse(level);
+    if (layout) CheckWhole(*layout, level);
+
+    const std::string written = platform::json::Write(level);
+    const auto again = platform::json::Read<LevelData>(written);
+    Require(static_cast<bool>(again), "a written level reads back", written);
+    Require(platform::json::Write(*again) == written, "a level writes the same twice", written);
+    const auto relaid = LevelLayout::Parse(*again);
+    Require(static_cast<bool>(relaid) == static_cast<bool>(layout),
+            "the check says the same of the level read back", written);
+
+    // A kind that this build cannot make only ever takes a level away.
+    const auto withoutRockets = LevelLayout::Parse(
+        level, BlockTables::Shipped(),
+        [](const BlockSpec& kind) { return kind.templateName != "BlockRocket"; });
+    Require(!withoutRockets || layout, "refusing a kind never lets a level through", written);
+}
+
+}  // namespace
+}  // namespace lark::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lark::fuzz;
+    static FuzzGame& game = *new FuzzGame;  // The shipped block tables, for every input.
+    (void)game;
+    const auto levels = platform::json::Read<Levels>(Text(data, size));
+    if (!levels) return 0;
+    for (const lark::LevelData& level : levels->levelDataList) Check(level);
+    if (levels->level) Check(*levels->level);
+    return 0;
+}

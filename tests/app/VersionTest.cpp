@@ -1,0 +1,71 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/DefineValues.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
+
+namespace lark::test {
+namespace {
+
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// Ends with the game's exit status.
+int RunGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), LARKSPIRE_EXECUTABLE);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VersionNumberTest, IsEveryDigitOfTheVersionText) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"1.2.15", 1215},
+        {"2.0.3", 203},
+        {"1.0", 10},
+        {"1.0.0", 100},
+        {"v1-rc2", 12},
+        {"", 0},
+        {"99999.99999.9", INT_MAX},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(DefineValues::VersionNumber(text), number) << text;
+    }
+}
+
+// The server tells old clients to update by this number, so a request without it is a wrong one.
+TEST(VersionTest, EveryRequestOfTheGameCarriesItsVersion) {
+    std::string digits = LARKSPIRE_VERSION;
+    std::erase(digits, '.');
+    LoopbackServer server;
+    const TempFolder folder;
+    const int status = RunGame({"--backend", "headless", "--frames", "600", "--server",
+                                server.address(), "--data-dir", (folder.path() / "data").string(),
+                                "--cache-dir", (folder.path() / "cache").string()});
+    ASSERT_EQ(status, 0);
+
+    std::vector<std::string> bodies;
+    for (const LoopbackServer::Request& request : server.requests()) bodies.push_back(request.body);
+    ASSERT_THAT(bodies, Not(IsEmpty()));
+    EXPECT_THAT(bodies, Each(HasSubstr("\"version\":" + digits + ",")));
+}
+
+}  // namespace
+}  // namespace lark::test
