@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "board/flow/GameManager.h"
+#include "board/flow/MoveSearch.h"
 #include "board/matching/ComboChecker.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
-#include "board/pieces/SpecialBlock.h"
+#include "board/pieces/Block.h"
 #include "board/result/LevelResultChecker.h"
 #include "data/DefineValues.h"
 #include "framework/events/ObserverData.h"
@@ -22,47 +23,9 @@ constexpr float kSwingDistance = 0.5f;
 constexpr float kSwingSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.4f;
 
-// The board as it would be with the blocks of two slots exchanged.
-class TrialSwap {
-public:
-    TrialSwap(const TileSlot& a, const TileSlot& b) : a_(a), b_(b) {}
-
-    bool MatchingCheck(const TileSlot& key) const {
-        const auto matches = [&](int right, int up) {
-            return IsMatching(BlockAt(key.col(), key.row()),
-                              BlockAt(key.col() + right, key.row() + up));
-        };
-        const auto inLine = [&](int right, int up) {
-            if (matches(-right, -up)) return matches(-2 * right, -2 * up) || matches(right, up);
-            return matches(right, up) && matches(2 * right, 2 * up);
-        };
-        return inLine(1, 0) || inLine(0, 1) || (matches(1, 0) && matches(1, -1) && matches(0, -1));
-    }
-
-private:
-    static bool IsMatching(const Block* a, const Block* b) {
-        return a && b && a->Matching_Code() == b->Matching_Code() && a->IsMatchingBlock() &&
-               b->IsMatchingBlock();
-    }
-
-    const Block* BlockAt(int col, int row) const {
-        const TileSlot* slot = map_.getTileSlot(col, row);
-        return TileSlot::GetBlockFromTile(slot == &a_ ? &b_ : slot == &b_ ? &a_ : slot);
-    }
-
-    const MapDataManager& map_ = *MapDataManager::Instance();
-    const TileSlot& a_;
-    const TileSlot& b_;
-};
-
 bool IsTheSwapEnable(const TileSlot* slot) {
     const Block* block = TileSlot::GetBlockFromTile(slot);
     return block && block->IsDropEnableBlock();
-}
-
-// A covered special block never combines.
-bool HoldsBareSpecial(const TileSlot& slot) {
-    return dynamic_cast<const SpecialBlock*>(slot.getBlock()) && !slot.GetBlockCover();
 }
 
 // From the top row down, each row from left to right.
@@ -107,18 +70,11 @@ bool ShuffleChecker::IsSwapEnable(const TileSlot* a, const TileSlot* b) {
 }
 
 bool ShuffleChecker::IsMove(const TileSlot* a, const TileSlot* b) {
-    if (!IsSwapEnable(a, b)) return false;
-    if (HoldsBareSpecial(*a) && HoldsBareSpecial(*b)) return true;
-    const TrialSwap swap(*a, *b);
-    return swap.MatchingCheck(*a) || swap.MatchingCheck(*b);
+    return MoveSearch().IsMove(a, b);
 }
 
 bool ShuffleChecker::HasMove() {
-    const MapDataManager& map = *MapDataManager::Instance();
-    return std::ranges::any_of(map.GetAllSlots(), [&map](const TileSlot* slot) {
-        return IsMove(slot, map.getTileSlot(slot->col() + 1, slot->row())) ||
-               IsMove(slot, map.getTileSlot(slot->col(), slot->row() - 1));
-    });
+    return MoveSearch().HasMove();
 }
 
 void ShuffleChecker::HandOver() {

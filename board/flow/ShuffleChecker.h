@@ -25,12 +25,12 @@ public:
 
     // Either slot may be null.
     static bool IsSwapEnable(const TileSlot* a, const TileSlot* b);
-    // Whether swapping the two neighbours counts as a move. A square counts only when a swapped
-    // block becomes its top left corner, so a few swaps that do match are missed.
+    // Whether swapping the two neighbours counts as a move; see MoveSearch, which is quicker for
+    // many questions about one board.
     static bool IsMove(const TileSlot* a, const TileSlot* b);
+    static bool HasMove();
 
 private:
-    static bool HasMove();
     void HandOver();
     void ShuffleOrGiveUp();
     void Shuffle();

@@ -18,7 +18,9 @@ Vec3 Unscaled(Vec3 v, Vec3 scale) {
 }  // namespace
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
-    GameObject& object = *World::Current().objects_.emplace_back(new GameObject());
+    World& world = World::Current();
+    GameObject& object = *world.objects_.emplace_back(new GameObject());
+    world.Changed();
     object.name = std::move(name);
     object.SetParent(parent);
     return object;
@@ -109,6 +111,7 @@ void GameObject::DestroyNow() {
     for (GameObject* object : tree) {
         object->destroying_ = true;
         object->activeInHierarchy_ = false;
+        World::Current().Changed();
         for (const auto& behaviour : object->behaviours_) behaviours.push_back(behaviour.get());
     }
 
@@ -128,7 +131,10 @@ void GameObject::DestroyNow() {
 void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& added = *behaviours_.emplace_back(std::move(behaviour));
     added.gameObject_ = this;
-    if (World& world = World::Current(); world.buildDepth_ > 0) {
+    found_.clear();
+    World& world = World::Current();
+    world.Changed();
+    if (world.buildDepth_ > 0) {
         added.held_ = true;
         world.held_.emplace_back(&added);
     }
@@ -151,6 +157,7 @@ void GameObject::PropagateActive(std::vector<Behaviour*>& affected) {
     const bool active = activeSelf_ && !destroying_ && (!parent_ || parent_->activeInHierarchy_);
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    World::Current().Changed();
     for (const auto& behaviour : behaviours_) affected.push_back(behaviour.get());
     for (GameObject* child : children_) child->PropagateActive(affected);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -69,10 +70,16 @@ public:
     // The first behaviour that is a T (a class or an interface), or null.
     template <class T>
     T* Get() const {
-        for (const auto& behaviour : behaviours_) {
-            if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const Found& entry : found_) {
+            if (entry.type == type) return static_cast<T*>(entry.behaviour);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& behaviour : behaviours_) {
+            if ((found = dynamic_cast<T*>(behaviour.get()))) break;
+        }
+        found_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
 
     template <class T>
@@ -116,9 +123,17 @@ private:
         for (const GameObject* child : children_) child->Collect(found);
     }
 
+    // What Get answered, by type, until a behaviour is added: a dynamic_cast compares class names
+    // all the way up the class tree, and the same few types are asked for in every frame.
+    struct Found {
+        const std::type_info* type;
+        void* behaviour;
+    };
+
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    mutable std::vector<Found> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keepAlive_ = false;

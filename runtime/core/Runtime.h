@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -74,8 +76,15 @@ public:
 
     template <class T>
     T* FindSystem() const {
-        for (const auto& system : systems_) {
-            if (auto* found = dynamic_cast<T*>(system.get())) return found;
+        // Some systems are asked for many times a frame; a final class needs no dynamic_cast.
+        if constexpr (std::is_final_v<T>) {
+            for (const auto& system : systems_) {
+                if (typeid(*system) == typeid(T)) return static_cast<T*>(system.get());
+            }
+        } else {
+            for (const auto& system : systems_) {
+                if (auto* found = dynamic_cast<T*>(system.get())) return found;
+            }
         }
         return nullptr;
     }

@@ -139,6 +139,7 @@ void World::FreeDestroyed() {
     for (auto* list : {&unstarted_, &updating_, &fixedUpdating_}) {
         std::erase_if(*list, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
     }
+    Changed();
     Extract(objects_, [](const auto& object) { return !object->IsAlive(); });
 }
 

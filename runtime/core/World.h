@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
@@ -37,27 +40,55 @@ public:
 
     template <class T>
     std::vector<T*> FindAll() const {
+        const std::vector<void*>& listed = Listed<T>();
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (!object->activeInHierarchy()) continue;
-            for (const auto& behaviour : object->behaviours()) {
-                if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
-            }
-        }
+        found.reserve(listed.size());
+        for (void* match : listed) found.push_back(static_cast<T*>(match));
         return found;
     }
 
     template <class T>
     T* Find() const {
-        const std::vector<T*> found = FindAll<T>();
-        return found.empty() ? nullptr : found.front();
+        const std::vector<void*>& listed = Listed<T>();
+        return listed.empty() ? nullptr : static_cast<T*>(listed.front());
     }
 
 private:
+    // The answer of a search for one type, good until `changes_` moves on.
+    struct Listing {
+        const std::type_info* type;
+        std::uint64_t changes;
+        std::vector<void*> found;
+    };
+
     friend class Behaviour;
     friend class GameObject;
     friend class Runtime;
     friend class Scenes;
+
+    template <class T>
+    const std::vector<void*>& Listed() const {
+        const std::type_info* type = &typeid(T);
+        auto listing = std::ranges::find(listings_, type, &Listing::type);
+        if (listing == listings_.end()) {
+            listing = listings_.insert(listing, {type, changes_ - 1, {}});
+        }
+        if (listing->changes == changes_) return listing->found;
+        listing->changes = changes_;
+        listing->found.clear();
+        for (const auto& object : objects_) {
+            if (!object->activeInHierarchy()) continue;
+            for (const auto& behaviour : object->behaviours()) {
+                if (auto* match = dynamic_cast<T*>(behaviour.get())) {
+                    listing->found.push_back(const_cast<void*>(static_cast<const void*>(match)));
+                }
+            }
+        }
+        return listing->found;
+    }
+    // Anything the searches could see differently: objects made or freed, behaviours added, an
+    // object switched on or off.
+    void Changed() { ++changes_; }
 
     void StartNewBehaviours();
     void FixedUpdate();
@@ -78,6 +109,8 @@ private:
     std::vector<Behaviour*> fixedUpdating_;
     std::vector<Ref<Behaviour>> held_;
     std::vector<Ref<GameObject>> doomed_;
+    mutable std::vector<Listing> listings_;
+    std::uint64_t changes_ = 0;
     int buildDepth_ = 0;
     bool hasDestroyed_ = false;
 };

@@ -15,7 +15,8 @@ Rect Rect::Intersection(const Rect& other) const {
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const Vec2 right{std::cos(radians), std::sin(radians)};
+    // Most things stand upright; sin(±0) is ±0, as `radians` itself is.
+    const Vec2 right = radians == 0 ? Vec2{1, radians} : Vec2{std::cos(radians), std::sin(radians)};
     return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
 }
 

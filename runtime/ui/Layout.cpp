@@ -36,14 +36,22 @@ Placement Place(const GameObject& object, const Placement& parent) {
 }  // namespace
 
 Layout Layout::Of(const GameObject& object) {
-    const GameObject* parent = object.parent();
-    const auto* canvas = object.Get<Canvas>();
-    if (canvas && !(parent && parent->GetInParents<Canvas>())) {
-        Layout root{WholeScreen(canvas->scaleFactor())};
-        root.ApplyGroupAndMask(object);
-        return root;
+    // The highest canvas on or above the object sets the scale; without one, the screen does.
+    const GameObject* root = nullptr;
+    for (const GameObject* above = &object; above; above = above->parent()) {
+        if (above->Get<Canvas>()) root = above;
     }
-    return (parent ? Of(*parent) : Layout{WholeScreen(1)}).OfChild(object);
+    return Below(object, root);
+}
+
+Layout Layout::Below(const GameObject& object, const GameObject* root) {
+    if (&object == root) {
+        Layout layout{WholeScreen(object.Get<Canvas>()->scaleFactor())};
+        layout.ApplyGroupAndMask(object);
+        return layout;
+    }
+    const GameObject* parent = object.parent();
+    return (parent ? Below(*parent, root) : Layout{WholeScreen(1)}).OfChild(object);
 }
 
 Layout Layout::OfChild(const GameObject& child) const {

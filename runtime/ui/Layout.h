@@ -31,6 +31,8 @@ struct Layout {
     Layout OfChild(const GameObject& child) const;
 
 private:
+    // `root` is the object's highest canvas, or null.
+    static Layout Below(const GameObject& object, const GameObject* root);
     void ApplyGroupAndMask(const GameObject& object);
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/flow/MoveSearch.h"
 #include "board/flow/ShuffleChecker.h"
 #include "board/matching/ComboChecker.h"
 #include "board/model/IngameDataStorage.h"
@@ -8,6 +9,7 @@
 #include "framework/events/ObserverData.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/BruteForceMoves.h"
 #include "tests/support/LevelPlayer.h"
 
 namespace lark::test {
@@ -20,26 +22,27 @@ protected:
     }
 };
 
+constexpr std::pair<const char*, bool> kMoveCases[] = {
+    {"b1 b1 b2 b1", true},
+    {"b1 b2 b1 b1", true},
+    {"b2 b1 b3\n b1 b2 b1", true},
+    {"b1\n b2\n b1\n b1", true},
+    {"b1 b1 b2 b2", false},
+    {"b1 b1 . b1", false},
+    {"b1 b1 b2 R0_b1", true},
+    {"b1 b1 b2 b1+oro1", false},  // It cannot move.
+    {"b1+oro1 b1 b2 b1", true},
+    {"b1+oac1 b1 b2 b1", false},  // It cannot match.
+    {"R0_b1 R1_b2", true},
+    {"R0_b1 b2", false},
+    {"R0_b1+obu R1_b2+obu", false},
+    {"R0_b1 R1_b2+obu", false},
+    {"b1 b2 b1\n ot b1 b1", true},       // The square's top left corner.
+    {"b1 b1+oro1 .\n b1 b2 b1", false},  // Its bottom right one.
+};
+
 TEST_F(ShuffleTest, WhatCountsAsAMove) {
-    const std::pair<const char*, bool> cases[] = {
-        {"b1 b1 b2 b1", true},
-        {"b1 b2 b1 b1", true},
-        {"b2 b1 b3\n b1 b2 b1", true},
-        {"b1\n b2\n b1\n b1", true},
-        {"b1 b1 b2 b2", false},
-        {"b1 b1 . b1", false},
-        {"b1 b1 b2 R0_b1", true},
-        {"b1 b1 b2 b1+oro1", false},  // It cannot move.
-        {"b1+oro1 b1 b2 b1", true},
-        {"b1+oac1 b1 b2 b1", false},  // It cannot match.
-        {"R0_b1 R1_b2", true},
-        {"R0_b1 b2", false},
-        {"R0_b1+obu R1_b2+obu", false},
-        {"R0_b1 R1_b2+obu", false},
-        {"b1 b2 b1\n ot b1 b1", true},       // The square's top left corner.
-        {"b1 b1+oro1 .\n b1 b2 b1", false},  // Its bottom right one.
-    };
-    for (const auto& [picture, hasMove] : cases) {
+    for (const auto& [picture, hasMove] : kMoveCases) {
         Build(picture);
         EXPECT_EQ(!LevelPlayer::Moves().empty(), hasMove) << picture;
     }
@@ -107,6 +110,47 @@ TEST_F(ShuffleTest, TheFinaleNeedsNoMove) {
     shuffle.execute({});
     EXPECT_TRUE(completed);
     EXPECT_EQ(Reshuffles(), 0);
+}
+
+// Every swap of each board, asked of the game's search and of the plain one.
+TEST_F(ShuffleTest, TheSearchAgreesWithTheBruteForceOnEveryBoard) {
+    std::vector<LevelData> boards = ShippedLevels();
+    for (const auto& [picture, hasMove] : kMoveCases) boards.push_back(LevelFromPicture(picture));
+    // Three colours: many lines and squares, and many swaps that make none.
+    for (int i = 0; i < 4; ++i) {
+        boards.push_back(LevelFromPicture(R"(? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?
+                                             ? ? ? ? ? ? ? ? ?)"));
+        SetDropRates(boards.back(), "b1_34/b2_33/b3_33");
+    }
+    int moves = 0;
+    int others = 0;
+    for (const LevelData& level : boards) {
+        ++config.seed;
+        Build(level);
+        const MoveSearch search;
+        BruteForceMoves bruteForce;
+        EXPECT_EQ(search.HasMove(), bruteForce.HasMove()) << PictureOfBoard();
+        for (int col = 0; col < GameDefine::MAX_COL; ++col) {
+            for (int row = 0; row < GameDefine::MAX_ROW; ++row) {
+                for (const Coordi to : {Coordi{col + 1, row}, Coordi{col, row + 1}}) {
+                    const bool isMove = search.IsMove({col, row}, to);
+                    ASSERT_EQ(isMove, bruteForce.IsMove({col, row}, to))
+                        << col << "_" << row << " " << to.col << "_" << to.row << "\n"
+                        << PictureOfBoard();
+                    ++(isMove ? moves : others);
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 100);
+    EXPECT_GT(others, 100);
 }
 
 }  // namespace

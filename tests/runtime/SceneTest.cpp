@@ -159,6 +159,44 @@ TEST_F(SceneTest, TransformsComposeThroughTheParents) {
     EXPECT_THAT(parent.children(), IsEmpty());
 }
 
+struct Marker {
+    virtual ~Marker() = default;
+};
+struct MarkedProbe : Probe, Marker {};
+
+// The searches keep their answers between calls; each change they can see must show at once.
+TEST_F(SceneTest, SearchesSeeEveryChangeAtOnce) {
+    GameObject& first = GameObject::Create("first");
+    GameObject& second = GameObject::Create("second");
+    const auto found = [&] { return world().FindAll<Marker>(); };
+    EXPECT_EQ(first.Get<Marker>(), nullptr);
+    EXPECT_THAT(found(), IsEmpty());
+
+    auto& late = second.Add<MarkedProbe>();
+    auto& early = first.Add<MarkedProbe>();
+    EXPECT_EQ(first.Get<Marker>(), static_cast<Marker*>(&early));
+    EXPECT_EQ(first.Get<Probe>(), &early);
+    EXPECT_THAT(found(), ElementsAre(&early, &late));  // Oldest object first.
+    EXPECT_EQ(world().Find<Probe>(), &early);
+
+    first.SetActive(false);
+    EXPECT_THAT(found(), ElementsAre(&late));
+    first.SetActive(true);
+    GameObject& child = second.CreateChild("child");
+    auto& below = child.Add<MarkedProbe>();
+    EXPECT_THAT(found(), ElementsAre(&early, &late, &below));
+    second.SetActive(false);
+    EXPECT_THAT(found(), ElementsAre(&early));
+    second.SetActive(true);
+
+    first.DestroyNow();
+    EXPECT_THAT(found(), ElementsAre(&late, &below));
+    child.Destroy();
+    runtime().RunFrame();
+    EXPECT_THAT(found(), ElementsAre(&late));
+    EXPECT_EQ(second.Get<Marker>(), static_cast<Marker*>(&late));
+}
+
 TEST_F(SceneTest, ATemplateWakesWhenItIsWhole) {
     world().RegisterTemplate("Pair", [](GameObject& object) {
         object.Add<Probe>().label = "root:";

@@ -2,7 +2,7 @@
 
 #include "board/LevelScene.h"
 #include "board/flow/GameManager.h"
-#include "board/flow/ShuffleChecker.h"
+#include "board/flow/MoveSearch.h"
 #include "board/input/InputController.h"
 #include "board/model/MapDataManager.h"
 #include "board/result/LevelResultChecker.h"
@@ -76,10 +76,11 @@ bool LevelPlayer::IsPlayersTurn() {
 
 std::vector<Swap> LevelPlayer::Moves() {
     const MapDataManager& map = *MapDataManager::Instance();
+    const MoveSearch search;
     std::vector<Swap> moves;
     for (const TileSlot* slot : map.GetAllSlots()) {
         for (const TileSlot* neighbour : map.getTileSlot4Dir(*slot)) {
-            if (ShuffleChecker::IsMove(slot, neighbour)) {
+            if (search.IsMove(slot, neighbour)) {
                 moves.push_back({slot->coordi(), neighbour->coordi()});
             }
         }
