@@ -156,25 +156,25 @@ void BlockTNTBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& landing
     }
     // The TNT rides on the flight, and goes back with it.
     const auto passenger = std::make_shared<BlockRef>();
-    const BoomerangFlight flight{.effectName = "FX_Block_BActionB",
-                                 .trigger = trigger + "ActionB",
-                                 .effectSeconds = kTntFlightEffectSeconds,
-                                 .countedFromLaunch = true,
-                                 .carry = [this, passenger](rt::GameObject* effect) {
-                                     if (!effect) {
-                                         if (Block* tnt = passenger->get())
-                                             BlockFactory::Instance()->ReturnBlock(*tnt);
-                                         return;
-                                     }
-                                     Block& tnt =
-                                         BlockFactory::Instance()->GetBlock(GameDefine::TNT);
-                                     tnt.gameObject().SetParent(&gameObject());
-                                     tnt.gameObject().localPosition = {};
-                                     tnt.col = col;
-                                     tnt.row = row;
-                                     tnt.gameObject().SetParent(effect);
-                                     *passenger = BlockRef(tnt);
-                                 }};
+    const BoomerangFlight flight{
+        .effectName = "FX_Block_BActionB",
+        .trigger = trigger + "ActionB",
+        .effectSeconds = kTntFlightEffectSeconds,
+        .countedFromLaunch = true,
+        .carry = [this, passenger](rt::GameObject* effect) {
+            if (!effect) {
+                if (Block* tnt = passenger->get()) BlockFactory::Instance()->ReturnBlock(*tnt);
+                return;
+            }
+            Block& tnt = BlockFactory::Instance()->GetBlock(GameDefine::TNT);
+            tnt.gameObject().SetParent(&gameObject());
+            tnt.gameObject().localPosition = {};
+            tnt.col = col;
+            tnt.row = row;
+            tnt.gameObject().SetParent(effect);
+            tnt.currentState = BLOCK_STATE::ON_ATTACK;  // It rides, unfired.
+            *passenger = BlockRef(tnt);
+        }};
     flight.Launch(*this, from, *landing->target, [this, landing] {
         DropController::Instance()->RemoveDropLockObject(this);
         AttackTargetSlots(*landing->target, kTntBlastDelay);
