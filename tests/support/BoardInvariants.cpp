@@ -41,12 +41,19 @@ public:
     }
 
     void CheckRest() {
+        const DropController& drop = *DropController::Instance();
+        if (drop.HasDropLock()) faults.push_back("A drop lock is held");
+        if (drop.HasDiggingBlock()) faults.push_back("A digging block waits");
         for (const TileSlot* slot : slots_) {
             if (IsLocked(slot)) faults.push_back("Slot " + slot->gameObject().name + " is locked");
+            if (slot->isAlreadyBoomerangTarget) {
+                faults.push_back("Slot " + slot->gameObject().name + " is a boomerang's target");
+            }
             const Block* block = slot->getBlock();
             if (!block) continue;
             const rt::GameObject& picture = block->gameObject();
             Expect(block->currentDropState() == BLOCK_DROP_STATE::IDLE, *block, "is not at rest");
+            Expect(!block->WasBooTargeted(), *block, "is a boomerang's target");
             Expect(picture.activeInHierarchy(), *block, "does not show");
             Expect(rt::NearlyEqual(picture.position(), slot->gameObject().position()), *block,
                    "is not in the middle of its slot");
