@@ -6,6 +6,7 @@
 #include "blocks/GeneralBlock.h"
 #include "board/flow/DropController.h"
 #include "board/pieces/BlockFactory.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Static.h"
 #include "runtime/time/Clock.h"
 #include "tests/support/MatchingTest.h"
@@ -39,7 +40,7 @@ protected:
         std::string picture;
         for (int row = 8; row >= 0; --row) {
             for (int col = 0; col < 9; ++col) {
-                std::string code = "b" + std::to_string(2 + (col + 2 * row) % 4);
+                std::string code = rt::Format("b{0}", 2 + (col + 2 * row) % 4);
                 for (const auto& [cell, piece] : pieces) {
                     if (cell == Coordi{col, row}) code = piece;
                 }

@@ -8,6 +8,7 @@
 #include "board/pieces/BlockCover.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 
@@ -42,12 +43,14 @@ public:
 
     void CheckRest() {
         const DropController& drop = *DropController::Instance();
-        if (drop.HasDropLock()) faults.push_back("A drop lock is held");
-        if (drop.HasDiggingBlock()) faults.push_back("A digging block waits");
+        if (drop.HasDropLock()) faults.push_back(rt::Format("A drop lock is held"));
+        if (drop.HasDiggingBlock()) faults.push_back(rt::Format("A digging block waits"));
         for (const TileSlot* slot : slots_) {
-            if (IsLocked(slot)) faults.push_back("Slot " + slot->gameObject().name + " is locked");
+            if (IsLocked(slot))
+                faults.push_back(rt::Format("Slot {0} is locked", slot->gameObject().name));
             if (slot->isAlreadyBoomerangTarget) {
-                faults.push_back("Slot " + slot->gameObject().name + " is a boomerang's target");
+                faults.push_back(
+                    rt::Format("Slot {0} is a boomerang's target", slot->gameObject().name));
             }
             const Block* block = slot->getBlock();
             if (!block) continue;
