@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "runtime/core/Runtime.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/LevelPlayer.h"
 #include "tests/support/Replay.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +30,49 @@ void PlayRecordedLevel(benchmark::State& state) {
     state.counters["game_seconds"] = {gameSeconds, benchmark::Counter::kIsRate};
 }
 BENCHMARK(PlayRecordedLevel)->Unit(benchmark::kMillisecond);
+
+// A board laid with specials of every kind, played with random swaps. Few specials drop: with
+// many, one turn can cascade for thousands of frames, and the figure would measure that turn.
+LevelData SpecialsLevel() {
+    LevelData level = LevelFromPicture(R"(
+        v     v     v     v     v     v     v     v     v
+        R0_b1 T_b2  B_b3  UFO   R1_b4 T_b1  B_b2  ?     R0_b3
+        ?     ?     ?     ?     ?     ?     ?     ?     ?
+        B_b4  UFO   R1_b2 T_b3  ?     UFO   R0_b3 T_b1  ?
+        ?     ?     ?     ?     ?     ?     ?     ?     ?
+        T_b4  R0_b2 ?     B_b1  UFO   ?     T_b3  ?     B_b2
+        ?     ?     ?     ?     ?     ?     ?     ?     ?
+        R1_b3 ?     B_b4  ?     T_b1  R0_b4 ?     UFO   ?
+        ?     ?     ?     ?     ?     ?     ?     ?     ?)");
+    SetDropRates(level, "b1_50/b2_50/b3_50/b4_50/Rr_b1_1/T_b2_1/B_b3_1");
+    return level;
+}
+
+// About as many as the recorded level has, so that building the scene weighs the same.
+constexpr int kTurns = 16;
+
+void PlaySpecialsBoard(benchmark::State& state) {
+    const LevelData level = SpecialsLevel();
+    const TempFolder folder;
+    double turns = 0;
+    double gameSeconds = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        rt::Runtime runtime(
+            {.seed = seed, .folders = {folder.path(), folder.path(), LARKSPIRE_ASSETS_DIR}});
+        rt::SeededRandom choice(seed++);
+        LevelPlayer player(level, false);
+        player.Begin();
+        for (int turn = 0; turn < kTurns && !LevelPlayer::IsOver(); ++turn) {
+            player.Play(LevelPlayer::RandomMove(choice));
+            ++turns;
+        }
+        gameSeconds += runtime.clock().time();
+    }
+    state.counters["turns"] = {turns, benchmark::Counter::kIsRate};
+    state.counters["game_seconds"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(PlaySpecialsBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lark::test

@@ -7,7 +7,14 @@
 #include "blocks/effects/EffectDB.h"
 #include "blocks/obstacles/Covers.h"
 #include "blocks/obstacles/Obstacles.h"
+#include "blocks/specials/BlockBoomerang.h"
 #include "blocks/specials/BlockRocket.h"
+#include "blocks/specials/BlockTNT.h"
+#include "blocks/specials/BlockUFO.h"
+#include "blocks/specials/BlockUFOX2.h"
+#include "blocks/specials/BoomerangMixes.h"
+#include "blocks/specials/RocketTNTMixes.h"
+#include "blocks/specials/UFOMixes.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "blocks/tiles/HideTiles.h"
 #include "board/drop/BlockSpawner.h"
@@ -63,9 +70,14 @@ void BuildTileSlot(rt::GameObject& object) {
 }  // namespace
 
 void InstallLevelTemplates() {
-    // The TNT, UFO, boomerang and the combinations are missing on purpose: having no template is
-    // what marks a kind as not built yet.
+    // A kind without a template is not built yet: making one is a content error.
     RegisterKinds<GeneralBlock, BlockRocket, BlockFlamingo>();
+    // ---- The special blocks and their combinations ----
+    RegisterKinds<BlockTNT, BlockBoomerang, BlockUFO>();
+    RegisterKinds<BlockRocketX2, BlockTNT_Rocket, BlockTNTX2, BlockBoomerangX2,
+                  BlockRocketBoomerang, BlockTNTBoomerang, BlockUFO_Rocket, BlockUFO_TNT,
+                  BlockUFO_Boomerang, BlockUFOX2, BlockUFOGeneral>();
+    // ---- End of the special blocks ----
     RegisterKinds<BlockWood, BlockToaster, BlockCushion, BlockBrickRed, BlockBrickGray,
                   BlockPopCorn, BlockCherry>();
     RegisterKinds<BlockAcrylic, BlockBubble, BlockPudding, BlockRope>();

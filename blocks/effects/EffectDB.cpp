@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "blocks/effects/BezierMoveTween.h"
+#include "blocks/effects/BlockIconChanger.h"
 #include "blocks/effects/ClipLook.h"
 #include "blocks/effects/Effector.h"
+#include "blocks/effects/Follower.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "data/GameDefine.h"
 #include "runtime/render/Animator.h"
@@ -195,10 +198,165 @@ constexpr EffectDB::Prefab kPrefabs[] = {
     {"FX_IngameItem5Move", ExtraMoves},
 };
 
+// ---- The special blocks' effects (TNT, boomerang, UFO and the combinations) ----
+//
+// The turn waits for the TNT's blast, the double TNT's blast and the double UFO's wave, so changing
+// these changes how recorded levels play out. A boomerang's flight is timed by its kind, not here.
+constexpr float kTntBlastSeconds = 0.6f;
+constexpr float kTntWaitSeconds = 0.3f;
+constexpr float kTntX2Seconds = 0.7f;
+constexpr float kUfoBodySeconds = 0.8f;
+constexpr float kUfoWaveSeconds = 0.5f;  // The double UFO's wave starts when it ends.
+constexpr float kFlightSeconds = 1;
+constexpr float kSparkSeconds = 0.8f;
+
+constexpr rt::Color kFire{1, 0.55f, 0.2f};
+constexpr rt::Color kWild{0.75f, 0.5f, 1};
+
+// "b3" from the first digit of the trigger; empty without one.
+std::string ColourIn(std::string_view trigger) {
+    const std::size_t digit = trigger.find_first_of("1234567");
+    return digit == std::string_view::npos ? std::string() : std::string("b") + trigger[digit];
+}
+
+void PaintBlast(const Frame& frame, float side) {
+    const float reach = rt::ApplyEase(rt::Ease::OutQuad, frame.progress);
+    const float left = 1 - frame.progress;
+    frame.Draw("burst", {}, Square(side * (0.4f + 0.6f * reach)), kFire.WithAlpha(left));
+    frame.Draw("ring", {}, Square(side * reach), rt::kWhite.WithAlpha(0.7f * left));
+}
+
+void PaintTntBlast(const Frame& frame) {
+    PaintBlast(frame, 3);
+}
+
+void PaintTntX2Blast(const Frame& frame) {
+    PaintBlast(frame, 5);
+}
+
+// The fuse burns while the TNT waits for its second blast.
+void PaintTntWait(const Frame& frame) {
+    const float swell = std::sin(frame.seconds * 12.566f);
+    frame.Draw("ring", {}, Square(1.1f + 0.1f * swell), kFire.WithAlpha(0.8f));
+}
+
+void PaintFlight(const Frame& frame) {
+    const std::string colour = ColourIn(frame.trigger);
+    const float spin = std::sin(frame.seconds * 25.0f);
+    frame.Draw("disc", {}, Square(0.9f), kGold.WithAlpha(0.35f));
+    if (colour.empty()) return;
+    frame.Draw(std::string(GameDefine::BOOMERANG) + "_" + colour, {}, {0.7f + 0.2f * spin, 0.9f},
+               rt::kWhite);
+}
+
+void PaintSpark(const Frame& frame) {
+    frame.Draw("star", {}, Square(0.5f + frame.progress), kGold.WithAlpha(1 - frame.progress));
+}
+
+void PaintUfoBody(const Frame& frame) {
+    const bool closing = frame.trigger.ends_with('B');
+    const float swell = std::sin(frame.seconds * 9.42f);
+    if (closing) {
+        frame.Draw("burst", {}, Square(1 + 2 * frame.progress),
+                   kWild.WithAlpha(1 - frame.progress));
+    } else {
+        frame.Draw("ring", {}, Square(1.3f + 0.15f * swell), kWild.WithAlpha(0.85f));
+    }
+}
+
+void PaintLine(const Frame& frame) {
+    frame.Draw("star", {}, Square(0.45f), kWild);
+}
+
+void PaintWave(const Frame& frame) {
+    const float reach = rt::ApplyEase(rt::Ease::OutQuad, frame.progress);
+    frame.Draw("ring", {}, Square(1 + 18 * reach), kWild.WithAlpha(1 - frame.progress));
+    frame.Draw("burst", {}, Square(1.5f), rt::kWhite.WithAlpha(1 - frame.progress));
+}
+
+void TntBlast(GameObject& effect) {
+    AddClips(effect, PerColour({"Block_TActionA1_", "Block_TActionA2_"}), kTntBlastSeconds);
+    AddLook(effect, PaintTntBlast, kTntBlastSeconds);
+}
+
+void TntWait(GameObject& effect) {
+    AddClips(effect, PerColour({"Block_TActionB1_", "Block_TActionB2_"}), kTntWaitSeconds);
+    AddLook(effect, PaintTntWait, kTntWaitSeconds);
+}
+
+void TntX2Blast(GameObject& effect) {
+    AddClips(effect, PerColour({"Block_TxTAction"}), kTntX2Seconds);
+    AddLook(effect, PaintTntX2Blast, kTntX2Seconds);
+}
+
+// The boomerang's, the TNT-boomerang's and the rocket-boomerang's flights.
+void Flight(GameObject& effect) {
+    std::vector<std::string> triggers;
+    for (char digit = '1'; digit <= '7'; ++digit) {
+        triggers.push_back(std::string("Block_B") + digit + "ActionB");
+        triggers.push_back(std::string("Block_BT") + digit + "ActionB");
+        for (const char* direction : {"_0", "_1"}) {
+            triggers.push_back(std::string("Block_BR_Action_b") + digit + direction);
+        }
+    }
+    AddClips(effect, triggers, kFlightSeconds);
+    effect.Add<BezierMoveTween>();
+    AddLook(effect, PaintFlight, kFlightSeconds);
+}
+
+void TakeOff(GameObject& effect) {
+    AddLook(effect, PaintSpark, kSparkSeconds);
+}
+
+void BoomerangReady(GameObject& effect) {
+    AddClips(effect, PerColour({"Block_B_"}, "a"), kPulseSeconds);
+    Highlight(effect);
+}
+
+void UfoBody(GameObject& effect) {
+    AddClips(effect, {"Block_WActionA", "Block_WActionB"}, kUfoBodySeconds);
+    AddLook(effect, PaintUfoBody, kUfoBodySeconds);
+}
+
+void UfoLine(GameObject& effect) {
+    effect.Add<Follower>();
+    AddLook(effect, PaintLine, 1);
+}
+
+void UfoMark(GameObject& effect) {
+    AddLook(effect, PaintPulse, kPulseSeconds);
+    auto& icon = AddSprite(effect.CreateChild("Icon"), "b1", "Effect", 1);
+    effect.Add<BlockIconChanger>().icon = &icon;
+}
+
+void UfoWave(GameObject& effect) {
+    effect.Add<Effector>().duration = kUfoWaveSeconds;
+    AddLook(effect, PaintWave, kUfoWaveSeconds);
+}
+
+constexpr EffectDB::Prefab kSpecialPrefabs[] = {
+    {"FX_Block_TActionA", TntBlast},    {"FX_Block_TActionB", TntWait},
+    {"FX_Block_TxTAction", TntX2Blast}, {"FX_Block_BActionB", Flight},
+    {"FX_Block_BRActionB", Flight},     {"FX_Block_B", BoomerangReady},
+    {"FX_Block_B1Action", TakeOff},     {"FX_Block_B2Action", TakeOff},
+    {"FX_Block_B3Action", TakeOff},     {"FX_Block_B4Action", TakeOff},
+    {"FX_Block_B5Action", TakeOff},     {"FX_Block_B6Action", TakeOff},
+    {"FX_Block_B7Action", TakeOff},     {"FX_Block_WAction", UfoBody},
+    {"FX_Block_WActionTail", UfoLine},  {"FX_Block_WIdle", UfoMark},
+    {"FX_Block_WxWAction", UfoWave},
+};
+
+// ---- End of the special blocks' effects ----
+
 }  // namespace
 
 std::span<const EffectDB::Prefab> EffectDB::effectPrefabList() {
-    return kPrefabs;
+    static const std::vector<Prefab> all = [] {
+        std::vector<Prefab> list(std::begin(kPrefabs), std::end(kPrefabs));
+        list.insert(list.end(), std::begin(kSpecialPrefabs), std::end(kSpecialPrefabs));
+        return list;
+    }();
+    return all;
 }
 
 }  // namespace lark

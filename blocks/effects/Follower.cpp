@@ -2,10 +2,9 @@
 
 #include <utility>
 
+#include "runtime/time/Clock.h"
+
 namespace lark {
-namespace {
-constexpr float kSecondsPerFrame = 0.016f;
-}
 
 void Follower::SetTarget(rt::GameObject* start, rt::GameObject* target, float seconds,
                          float /*distanceRate*/, std::function<void()> onArrive) {
@@ -13,15 +12,18 @@ void Follower::SetTarget(rt::GameObject* start, rt::GameObject* target, float se
     followTarget = target;
     duration = seconds;
     OnArrive = std::move(onArrive);
-    durationInterval_ = seconds > 0 ? kSecondsPerFrame / seconds : 1;
 }
 
+// By real time, so that a line takes as long at any frame rate.
 void Follower::Update() {
     if (!followTarget) return;
     gameObject().SetPosition(
         rt::Lerp(startTarget->position(), followTarget->position(), rt::Clamp01(currentDuration_)));
     if (currentDuration_ < 1) {
-        currentDuration_ += durationInterval_;
+        const float step = duration > 0 ? rt::Clock::Current().unscaledDeltaTime() / duration : 1;
+        currentDuration_ += step;
+        // A sum of equal steps may fall just short of 1.
+        if (currentDuration_ > 1 - 1e-4f) currentDuration_ = 1;
     } else if (const auto onArrive = std::exchange(OnArrive, nullptr)) {
         onArrive();
     }

@@ -7,7 +7,7 @@
 namespace lark {
 
 // Moves its object from one object to another, both of which may move meanwhile, and then stays on
-// the target until it is disabled. It counts frames, so the time scale does not hurry it.
+// the target until it is disabled. It runs on real time, so the time scale does not hurry it.
 class Follower final : public rt::Behaviour {
 public:
     rt::Ref<rt::GameObject> followTarget;
@@ -24,7 +24,6 @@ private:
     void OnDisable() override;
 
     float currentDuration_ = 0;  // The share of the way.
-    float durationInterval_ = 0;
 };
 
 }  // namespace lark

@@ -1,16 +1,46 @@
 #pragma once
 
+#include "board/pieces/BlockRef.h"
 #include "board/pieces/SpecialBlock.h"
 
 namespace lark {
 
-// Stand-in: does not fly and has no template, so none can be made yet.
+// Leaves its slot and flies for a second to one target, chosen by the level's mode and goals, and
+// hits it once. The target block is held in place until then.
 class BlockBoomerang : public SpecialBlock {
 public:
-    void SetMatchingCode(std::string_view code) override {
-        SpecialBlock::SetMatchingCode(code);
-        SetIcon("B_" + _matching_code);
-    }
+    void ShowFromPool() override;
+    void SetMatchingCode(std::string_view code) override;
+
+    void OnMatching(bool useEffect) override;
+    void OnDamageBy(Block* attacker) override;
+    void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
+
+    // Launches from its own slot; counts for a goal and plays its sound.
+    void Run() override;
+    // Launches from that cell, neither counting nor sounding. For boomerangs in no slot.
+    void Run(int fromCol, int fromRow) override;
+    void OnCreateAttack() override;
+    bool RunEnableState() const;
+
+    // The goal code, "B_" and the colour.
+    std::string GoalCode() const;
+    void MoveToGoalIcon() override;
+
+    void PlayPlaceReadyEffect() override;
+    bool CheckIsThereFlamingo();
+
+    // The slot and block of the last launch.
+    TileSlot* targetSlot() const { return targetSlot_; }
+
+private:
+    bool Launch(Coordi from, bool counts);
+    void Land(Coordi from, TileSlot* target, BlockRef targetBlock,
+              const std::shared_ptr<BlockBoomerang>& attacker);
+
+    TileSlot* targetSlot_ = nullptr;
+    BlockRef targetBlock_;
+    rt::Ref<rt::GameObject> placeEffect_;
 };
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #include "blocks/specials/BlockRocket.h"
 
+#include "blocks/specials/RocketRays.h"
+
 #include "blocks/BlockFlamingo.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
@@ -19,22 +21,7 @@ TileSlot* SlotAt(Coordi cell) {
     return MapDataManager::Instance()->getTileSlot(cell.col, cell.row);
 }
 
-bool SpreadsSplash(const TileSlot* slot) {
-    return slot && MapDataManager::Instance()->IsSplashTile(slot);
-}
-
 }  // namespace
-
-struct BlockRocket::Ray {
-    Coordi origin;
-    Coordi step;
-    std::shared_ptr<BlockRocket> attacker;
-
-    // 0 is the slot next to the origin. Null off the board.
-    TileSlot* Slot(int index) const {
-        return SlotAt({origin.col + step.col * (index + 1), origin.row + step.row * (index + 1)});
-    }
-};
 
 void BlockRocket::SetDirection(std::string_view code) {
     using enum BLOCK_ROCKET_DIRECTION;
@@ -109,43 +96,16 @@ void BlockRocket::RunHost(Coordi origin) {
     const Coordi step = direction_ == BLOCK_ROCKET_DIRECTION::ROW ? Coordi{1, 0} : Coordi{0, -1};
     const std::shared_ptr<BlockRocket> attacker = Snapshot();
     bool splashStarted = false;
-    CastRay({origin, step, attacker}, splashStarted);
-    CastRay({origin, {-step.col, -step.row}, attacker}, splashStarted);
+    RocketRay{origin, step, GameDefine::ROCKET_LOCK_TIME, attacker}.Cast(*this, origin,
+                                                                         splashStarted);
+    RocketRay{origin, {-step.col, -step.row}, GameDefine::ROCKET_LOCK_TIME, attacker}.Cast(
+        *this, origin, splashStarted);
 }
 
-// While its rays run, the pooled rocket may already be back on the board as another rocket. So the
-// hits come from a copy that belongs to no scene object and keeps this shot's identity.
 std::shared_ptr<BlockRocket> BlockRocket::Snapshot() const {
-    auto copy = std::make_shared<BlockRocket>();
-    copy->specData = specData;
-    copy->uniqueID = uniqueID;
-    copy->_matching_code = _matching_code;
+    auto copy = DetachedCopy<BlockRocket>();
     copy->direction_ = direction_;
-    copy->currentState = BLOCK_STATE::ON_ATTACK;
     return copy;
-}
-
-// Splash spreads along the whole ray from a splash origin. Otherwise it starts behind the first
-// splash slot that the rocket meets, in that ray alone.
-void BlockRocket::CastRay(const Ray& ray, bool& splashStarted) {
-    bool spreads = SpreadsSplash(SlotAt(ray.origin));
-    splashStarted |= spreads;
-
-    for (int i = 0; TileSlot* slot = ray.Slot(i); ++i) {
-        slot->Lock();
-        const float delay = static_cast<float>(i) * GameDefine::ROCKET_INTERVAL;
-        rt::After(this, delay, [slot, spreads, attacker = ray.attacker] {
-            slot->LockByTime(GameDefine::ROCKET_LOCK_TIME);
-            if (spreads) slot->AddSplashTile();
-            slot->OnDamageBy(attacker.get());
-        });
-        if (!splashStarted && SpreadsSplash(slot)) spreads = splashStarted = true;
-        if (IsPreventRocket(*slot)) return;
-    }
-}
-
-bool BlockRocket::IsPreventRocket(const TileSlot& slot) {
-    return slot.code() == GameDefine::BLOCK_CUSHION && !slot.GetBlockCover();
 }
 
 void BlockRocket::CreateActionEffect(Coordi origin) {

@@ -44,12 +44,8 @@ public:
     void DefaultRotate();
 
 private:
-    struct Ray;
-
     void RunHost(Coordi origin);
     void CreateActionEffect(Coordi origin);
-    void CastRay(const Ray& ray, bool& splashStarted);
-    static bool IsPreventRocket(const TileSlot& slot);
 
     std::shared_ptr<BlockRocket> Snapshot() const;
     // "0_b3" for a column rocket of the colour "b3".

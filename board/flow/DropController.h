@@ -34,6 +34,7 @@ public:
     // The block's second blast goes off, once, when the board has settled.
     void AddDiggingTNT(IDiggingBlock* block);
     void RemoveDiggingTNT(IDiggingBlock* block);
+    bool HasDiggingBlock() const { return !diggingTNTS_.empty(); }
 
     void AddPlaceReadySpecialBlock(SpecialBlock* block);
     rt::Routine CoCheckDropComplete();

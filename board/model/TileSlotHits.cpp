@@ -18,6 +18,14 @@ bool TakesSplash(const Block& block) {
            (block.IsMatchingBlock() || dynamic_cast<const BlockUFO*>(&block));
 }
 
+// A special block's hits come from a copy of it, which carries its identity.
+bool IsSameShot(const Block& block, const Block* attacker) {
+    if (&block == attacker) return true;
+    const auto* special = dynamic_cast<const SpecialBlock*>(&block);
+    const auto* shooter = dynamic_cast<const SpecialBlock*>(attacker);
+    return special && shooter && special->uniqueID == shooter->uniqueID;
+}
+
 }  // namespace
 
 void TileSlot::OnMatching(bool UseEffect) {
@@ -33,7 +41,9 @@ void TileSlot::OnMatchingAround() {
 
 void TileSlot::OnDamageBy(Block* attacker) {
     AttackTileModeIce();
-    if (_connectedBlock && _connectedBlock != attacker) _connectedBlock->OnDamageBy(attacker);
+    if (_connectedBlock && !IsSameShot(*_connectedBlock, attacker)) {
+        _connectedBlock->OnDamageBy(attacker);
+    }
     if (dynamic_cast<BlockBoomerang*>(attacker)) {
         rt::OnNextFrame(this, [this] { isAlreadyBoomerangTarget = false; });
     }

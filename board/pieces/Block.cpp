@@ -67,6 +67,7 @@ void Block::OnReturnToPool() {
     currentState = BLOCK_STATE::IDLE;
     ChangeLayer("Block", 0);
     IsReturnedPool = true;
+    _wasBooTargeted = false;
     ++timesReturned_;
     gameObject().localScale = rt::Vec3::All(1);
     LeaveSlot();
@@ -96,7 +97,8 @@ void Block::AddBlockCover(BlockCover& blockCover) {
 
 void Block::DestroyBlockCover() {
     if (!_blockCover) return;
-    BlockFactory::Instance()->ReturnBlock(*_blockCover);
+    // At the level's end the factory may have taken the cover back first.
+    if (!_blockCover->IsReturnedPool) BlockFactory::Instance()->ReturnBlock(*_blockCover);
     _blockCover = nullptr;
 }
 

@@ -156,8 +156,9 @@ public:
 protected:
     void Awake() override;
 
-    // MoveToGoalIcon for a kind that has already left the slot.
-    void MoveToGoalIconFrom(TileSlot& slot);
+    // MoveToGoalIcon for a kind that has already left the slot. A kind that counts under a goal
+    // code of its own flies a piece made from that code, to that code's icon.
+    void MoveToGoalIconFrom(TileSlot& slot, std::string_view goalCode = {});
 
     const BlockSpec* specData = nullptr;
     TileSlot* _connectedSlot = nullptr;

@@ -38,7 +38,10 @@ void BlockFactory::Awake() {
 }
 
 void BlockFactory::LevelFinish() {
-    for (Block* block : std::vector(_activatedBlocks)) ReturnBlock(*block);
+    // A block takes its cover back with it.
+    for (Block* block : std::vector(_activatedBlocks)) {
+        if (!block->IsReturnedPool) ReturnBlock(*block);
+    }
 }
 
 Block& BlockFactory::GetBlock(std::string_view code) {
@@ -86,6 +89,11 @@ Block& BlockFactory::GetRandomUFO() {
 }
 
 void BlockFactory::ReturnBlock(Block& block) {
+    // Twice would run the kind's reset on a piece that may be waiting in the pool to be reused.
+    if (block.IsReturnedPool) {
+        rt::LogError("The block {0} is in the pool already", block.viewCode);
+        return;
+    }
     block.OnReturnToPool();
     std::erase(_activatedBlocks, &block);
     VxPoolManager::Instance()->ReturnBlock(block);

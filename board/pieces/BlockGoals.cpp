@@ -69,19 +69,20 @@ void Block::MoveToGoalIcon() {
     MoveToGoalIconFrom(*_connectedSlot);
 }
 
-void Block::MoveToGoalIconFrom(TileSlot& slot) {
+void Block::MoveToGoalIconFrom(TileSlot& slot, std::string_view goalCode) {
+    const BlockSpec& kind = *specData;
+    const std::string iconCode(goalCode.empty() ? std::string_view(kind.code) : goalCode);
     // The piece has been counted already, so the turn can go on without its flight.
-    const rt::GameObject* goalIcon = FindGoalIcon(code());
+    const rt::GameObject* goalIcon = FindGoalIcon(iconCode);
     if (!goalIcon) {
-        rt::LogError("The goal panel has no icon for {0}", code());
+        rt::LogError("The goal panel has no icon for {0}", iconCode);
         return;
     }
-    const BlockSpec& kind = *specData;
-    Block& mover = BlockFactory::Instance()->GetBlock(kind.code);
+    Block& mover = BlockFactory::Instance()->GetBlock(iconCode);
     mover.gameObject().SetParent(&slot.gameObject());
     mover.gameObject().localPosition = {};
     mover.ChangeLayer(GameDefine::BLOCK_COLLECT_MOVE_LAYER, 0);
-    Fly(mover, goalIcon->position(), kind.goal_code);
+    Fly(mover, goalIcon->position(), goalCode.empty() ? kind.goal_code : iconCode);
 }
 
 float Block::getGoalMoveScale() {

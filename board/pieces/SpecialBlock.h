@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,19 @@ public:
     void PlaceEffectCompleteOnStartItem() {}
 
 protected:
+    // While a blast's hits are on their way, the pooled block may already stand on the board as
+    // another piece. So the hits come from a copy that belongs to no scene object and keeps this
+    // shot's kind, colour and identity. Kinds that are hit must ask it for nothing else.
+    template <class Kind>
+    std::shared_ptr<Kind> DetachedCopy() const {
+        auto copy = std::make_shared<Kind>();
+        copy->specData = specData;
+        copy->uniqueID = uniqueID;
+        copy->_matching_code = _matching_code;
+        copy->currentState = BLOCK_STATE::ON_ATTACK;
+        return copy;
+    }
+
     std::function<void(SpecialBlock&)> _OnRunComplete;
     std::string _matching_code;
     rt::Ref<rt::GameObject> _ufoReadyEffect;

@@ -19,6 +19,8 @@ struct TextStyle {
 };
 
 // What a drawing back-end can do. A headless run has none, and nothing asks it to draw.
+struct Material;
+
 class Painter {
 public:
     virtual ~Painter() = default;
@@ -32,6 +34,9 @@ public:
     // Wraps between words at the rectangle's width and is centred in its height.
     virtual void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                           Color color) = 0;
+    // The last pass of a frame: the whole drawn image through a material. Painters that keep no
+    // image leave it out.
+    virtual void ApplyMaterial(const Material& /*material*/) {}
 };
 
 }  // namespace rt

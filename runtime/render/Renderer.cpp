@@ -1,5 +1,7 @@
 #include "runtime/render/Renderer.h"
 
+#include "runtime/render/PostEffect.h"
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -58,6 +60,7 @@ void DrawScene(Painter& painter) {
     painter.Clear(camera.background);
     const DrawContext context{painter, worldToScreen, masks};
     for (const auto& [depth, renderer] : queue) renderer->Draw(context);
+    ApplyPostEffects(painter);
 }
 
 }  // namespace rt

@@ -21,6 +21,8 @@ public:
     void DrawBox(const Placement& where, float cornerRadius, Color color) override;
     void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                   Color color) override;
+    // In SdlPostEffect.cpp.
+    void ApplyMaterial(const Material& material) override;
 
 private:
     SizedTexture Upload(const Surface& surface) const;

@@ -9,7 +9,6 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr double kVirtualFrameRate = 60;
 // After a stall the game slows down instead of leaping ahead through a pile of fixed steps.
 constexpr double kLongestFrame = 0.1;
 
@@ -32,14 +31,22 @@ void Clock::SetUtcNow(UtcTime now) {
 
 void Clock::BeginFrame() {
     ++frameCount_;
-    double realDelta = 1 / kVirtualFrameRate;
+    const int virtualRate = virtualFrameRate > 0 ? virtualFrameRate : 60;
+    double realDelta = 1.0 / virtualRate;
     if (mode_ == ClockMode::Virtual) {
-        realTime_ = static_cast<double>(frameCount_) / kVirtualFrameRate;
+        // Counted from the last change of rate, so that the times stay exact.
+        if (virtualRate != rateSince_) {
+            rateSince_ = virtualRate;
+            timeAtRate_ = realTime_;
+            frameAtRate_ = frameCount_ - 1;
+        }
+        realTime_ = timeAtRate_ + static_cast<double>(frameCount_ - frameAtRate_) / virtualRate;
     } else {
         const double now = WaitForWallFrame();
         realDelta = std::min(now - realTime_, kLongestFrame);
         realTime_ = now;
     }
+    realDeltaTime_ = static_cast<float>(realDelta);
     const double delta = realDelta * timeScale;
     deltaTime_ = static_cast<float>(delta);
     time_ += delta;

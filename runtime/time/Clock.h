@@ -24,7 +24,8 @@ public:
 
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
-    int targetFrameRate = 60;  // Wall mode only; 0 or less runs flat out.
+    int targetFrameRate = 60;   // Wall mode only; 0 or less runs flat out.
+    int virtualFrameRate = 60;  // Virtual mode only: the real time of each frame.
 
     ClockMode mode() const { return mode_; }
     std::int64_t frameCount() const { return frameCount_; }  // 0 before the first frame.
@@ -33,6 +34,8 @@ public:
     double realTimeSinceStartup() const { return realTime_; }
     // This frame's game time; inside a fixed step, fixedDeltaTime.
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime : deltaTime_; }
+    // This frame's real time, whatever the time scale.
+    float unscaledDeltaTime() const { return realDeltaTime_; }
 
     // The calendar time. In virtual mode it starts at the machine's and moves with the frames.
     UtcTime UtcNow() const;
@@ -58,6 +61,10 @@ private:
     double realTime_ = 0;
     double unsteppedTime_ = 0;
     float deltaTime_ = 0;
+    float realDeltaTime_ = 0;
+    int rateSince_ = 60;
+    double timeAtRate_ = 0;
+    std::int64_t frameAtRate_ = 0;
     bool inFixedStep_ = false;
 };
 

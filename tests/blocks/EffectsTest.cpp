@@ -116,7 +116,8 @@ TEST_F(EffectPlayerTest, ByTimerCallsEachCallbackExactlyOnce) {
 
 using FlightTest = RuntimeTest;
 
-TEST_F(FlightTest, FollowerCountsFramesAndStaysOnItsTarget) {
+// A UFO's line must land before the UFO sets off what the lines reached, whatever the frame rate.
+TEST_F(FlightTest, FollowerTakesItsTimeInRealTimeAtAnyFrameRateAndStaysOnItsTarget) {
     runtime().clock().timeScale = 1.3f;
     GameObject& start = GameObject::Create("Start");
     GameObject& target = GameObject::Create("Target");
@@ -124,13 +125,19 @@ TEST_F(FlightTest, FollowerCountsFramesAndStaysOnItsTarget) {
     auto& follower = Spawn<Follower>();
     const Vec3& position = follower.gameObject().localPosition;
     int arrivals = 0;
-    follower.SetTarget(&start, &target, 0.25f, 0, [&] { ++arrivals; });
-
-    RunFrames(16);
-    EXPECT_NEAR(position.x, 96, 0.01);
-    EXPECT_EQ(arrivals, 0);
-    RunFrames(1);
-    EXPECT_EQ(arrivals, 1);
+    for (const int fps : {20, 30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        runtime().clock().virtualFrameRate = fps;
+        follower.gameObject().SetActive(false);
+        follower.gameObject().SetActive(true);
+        arrivals = 0;
+        follower.SetTarget(&start, &target, 0.3f, 0, [&] { ++arrivals; });
+        const double startedAt = runtime().clock().realTimeSinceStartup();
+        ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 1000));
+        EXPECT_NEAR(runtime().clock().realTimeSinceStartup() - startedAt, 0.3, 2.0 / fps);
+        EXPECT_EQ(position.x, 100);
+    }
+    runtime().clock().virtualFrameRate = 60;
     target.localPosition.x = 50;
     RunFrames(2);
     EXPECT_EQ(position.x, 50);

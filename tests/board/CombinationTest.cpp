@@ -1,4 +1,5 @@
-#include "blocks/specials/BlockMix.h"
+#include "blocks/specials/BoomerangMixes.h"
+#include "blocks/specials/UFOMixes.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/pieces/BlockFactory.h"
 #include "runtime/audio/Audio.h"
@@ -16,10 +17,11 @@ struct MixProbe : BlockMix {
         BlockMix::subSlot_;
 };
 struct RocketBoomerangProbe : BlockRocketBoomerang {
-    using BlockRocketBoomerang::direction_;
+    void Run() override { currentState = BLOCK_STATE::ON_ATTACK; }
 };
-struct UfoMixProbe : BlockUFOMix {
+struct UfoMixProbe : BlockUFO_TNT {
     using BlockUFOMix::feedBlock_, BlockUFOMix::feedSlot_;
+    void Run() override { currentState = BLOCK_STATE::ON_ATTACK; }
 };
 
 // In every picture the player has moved the block at the left to where it is.
@@ -92,7 +94,7 @@ TEST_F(CombinationTest, ACombinationIsToldWhatItWasMadeOf) {
     EXPECT_TRUE(Slot(0, 0).IsSplashTile());
 
     Combine("B_b1 R1_b2");
-    EXPECT_EQ(Made<RocketBoomerangProbe>().direction_, BLOCK_ROCKET_DIRECTION::ROW);
+    EXPECT_EQ(Made<RocketBoomerangProbe>().GetDirection(), BLOCK_ROCKET_DIRECTION::ROW);
 
     Combine("T_b1 UFO");
     EXPECT_EQ(Made<UfoMixProbe>().feedBlock_, selected);

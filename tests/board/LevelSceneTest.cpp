@@ -23,6 +23,7 @@
 #include "level_ui/popups/IngamePopups.h"
 #include "lobby/LobbyScene.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Layout.h"
@@ -301,8 +302,10 @@ TEST_F(LevelSceneTest, ALevelThatCannotBeBuiltLeavesNoBoardAndReturnsToTheLobby)
     EXPECT_EQ(DataManager::StatisticInfo().current_level_try_count, 0);
     EXPECT_TRUE(Reaches("Lobby"));
 
+    // A kind whose template makes no block, as content that lost its script would.
     Restart();
     SwitchTo(LevelFromPicture("b1 b2 T_b1"));
+    rt::World::Current().RegisterTemplate("BlockTNT", [](rt::GameObject&) {});
     RunFrames(1);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("T_b1")));
     EXPECT_TRUE(BlockFactory::Instance()->activatedBlocks().empty());

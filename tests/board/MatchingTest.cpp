@@ -1,4 +1,5 @@
 #include "tests/support/MatchingTest.h"
+#include "board/flow/DropController.h"
 
 #include "blocks/BlockFlamingo.h"
 #include "blocks/ObstacleInterfaces.h"
@@ -9,6 +10,7 @@
 #include "board/matching/SpecialBlockTrigger.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
+#include "data/tables/BlockTables.h"
 #include "framework/events/SignalManager.h"
 #include "runtime/audio/Audio.h"
 
@@ -278,24 +280,37 @@ class UnbuiltKindTest : public MatchingTest {
     void RegisterKinds() override {}
 };
 
-TEST_F(UnbuiltKindTest, AShapeIsClearedAndScoredWithoutItsSpecialBlock) {
+TEST_F(UnbuiltKindTest, ShapesAndPairsMakeTheGamesOwnKinds) {
     Build("b1 b1 b2\n b1 b1 b3");
     Swapped({2, 0}, {1, 0});
-    Settle();
-    EXPECT_THAT(TakeErrors(), ElementsAre("The block kind \"B\" is not built yet"));
-    EXPECT_BOARD(". . b2\n . . b3");
-    EXPECT_EQ(Score(), 100);
-}
+    RunSeconds(0.3f);
+    EXPECT_NE(dynamic_cast<BlockBoomerang*>(Slot(1, 0).getBlock()), nullptr);
 
-TEST_F(UnbuiltKindTest, TwoRocketsFireOneByOneInsteadOfCombining) {
     Build(R"(
         b1    b2    b3
         R0_b1 R1_b2 b4)");
     Swapped({0, 0}, {1, 0});
     Settle();
-    EXPECT_THAT(TakeErrors(), ElementsAre("The block kind \"13\" is not built yet"));
-    EXPECT_BOARD(". b2 b3");
+    // A row and a column from the moved rocket's slot.
+    EXPECT_BOARD("b1 . b3");
+    EXPECT_EQ(std::ranges::count(rt::Audio::Current().history(), "qz_sfx_in_rocket_shoot"), 2);
     EXPECT_EQ(MovesSpent(), 1);
+}
+
+// Content that names a kind whose template is missing: an error, and the shape goes without it.
+TEST_F(UnbuiltKindTest, AShapeIsClearedAndScoredWithoutAKindThatHasNoTemplate) {
+    Build("b1 b1 b2\n b1 b1 b3");
+    BlockTables tables = BlockTables::Shipped();
+    for (BlockSpec& kind : tables.blockSpecDB.blockSpecList) {
+        if (kind.code == GameDefine::BOOMERANG) kind.templateName = "Missing";
+    }
+    BlockFactory::Instance()->tables = &tables;
+    Swapped({2, 0}, {1, 0});
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre("The block kind \"B\" is not built yet"));
+    EXPECT_BOARD(". . b2\n . . b3");
+    EXPECT_EQ(Score(), 100);
+    BlockFactory::Instance()->tables = &BlockTables::Shipped();
 }
 
 }  // namespace

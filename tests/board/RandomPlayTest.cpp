@@ -45,7 +45,7 @@ private:
             const std::string steps = player.TakeSteps();
             EXPECT_EQ(steps.find("LEVEL_RESULT_CHECK"), steps.rfind("LEVEL_RESULT_CHECK")) << steps;
         }
-        EXPECT_THAT(WithoutUnbuiltKinds(TakeErrors()), IsEmpty()) << PictureOfBoard();
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << PictureOfBoard();
     }
 
     // Also a little later: no effect may wake the board up behind the player's back.
@@ -83,6 +83,21 @@ TEST_F(RandomPlayTest, ARainOfRocketsAmongHolesAndPipesStaysSound) {
         ? ? # ? ? ? ?
         ? ? ? ? ? ? ?)");
     SetDropRates(level, "b1_9/b2_9/b3_9/b4_9/Rr_b1_1/Rr_b2_1/Rr_b3_1/Rr_b4_1");
+    PlayWithManySeeds(level);
+}
+
+// Every kind among the drops, at about the shipped levels' share of specials, and a board laid
+// with specials of every kind, so that chains of them and all the combinations are met.
+TEST_F(RandomPlayTest, ABoardFullOfSpecialsOfEveryKindStaysSound) {
+    LevelData level = LevelFromPicture(R"(
+        v     v     v     v     v     v     v
+        R0_b1 T_b2  B_b3  UFO   R1_b4 T_b1  B_b2
+        ?     ?     ?     ?     ?     ?     ?
+        B_b4  UFO   R1_b2 T_b3  ?     UFO   R0_b3
+        ?     ?     ?     ?     ?     ?     ?
+        T_b4  R0_b2 ?     B_b1  UFO   ?     T_b3
+        ?     ?     ?     ?     ?     ?     ?)");
+    SetDropRates(level, "b1_30/b2_30/b3_30/b4_30/Rr_b1_1/T_b2_1/B_b3_1/Rr_b4_1");
     PlayWithManySeeds(level);
 }
 

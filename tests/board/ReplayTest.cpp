@@ -28,7 +28,7 @@ TEST_P(ReplayTest, EndsAsRecorded) {
     EXPECT_EQ(played.score, recorded.score);
     EXPECT_EQ(played.goals, recorded.goals);
     EXPECT_EQ(played.result, recorded.result);
-    EXPECT_THAT(WithoutUnbuiltKinds(TakeErrors()), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(Replay::Names()),

@@ -71,7 +71,7 @@ TEST_F(ShuffleTest, ABoardWithoutAMoveIsDealtAnewUntilItHasOneOrCascades) {
         const std::string steps = player.TakeSteps();
         EXPECT_EQ(steps.substr(steps.find("LEVEL_RESULT")), "LEVEL_RESULT_CHECK TURNCOMPLETE");
         withCascades += ScoreController::Instance()->Score() > 0;
-        EXPECT_THAT(WithoutUnbuiltKinds(TakeErrors()), ::testing::IsEmpty());
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     }
     EXPECT_GT(withCascades, 0);
     EXPECT_LT(withCascades, kSeeds);

@@ -69,7 +69,7 @@ TEST_F(ShippedLevelsTest, EveryLevelOfTheFirstStageCanBeWon) {
         for (int attempt = 0; attempt < kAttempts && !won; ++attempt) won = isWonByChance(level);
         EXPECT_TRUE(won) << "level " << level.gid;
     }
-    EXPECT_THAT(WithoutUnbuiltKinds(TakeErrors()), ::testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
 }  // namespace

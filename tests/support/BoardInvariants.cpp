@@ -8,6 +8,7 @@
 #include "board/pieces/BlockCover.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 
@@ -41,12 +42,21 @@ public:
     }
 
     void CheckRest() {
+        const DropController& drop = *DropController::Instance();
+        if (drop.HasDropLock()) faults.push_back(rt::Format("A drop lock is held"));
+        if (drop.HasDiggingBlock()) faults.push_back(rt::Format("A digging block waits"));
         for (const TileSlot* slot : slots_) {
-            if (IsLocked(slot)) faults.push_back("Slot " + slot->gameObject().name + " is locked");
+            if (IsLocked(slot))
+                faults.push_back(rt::Format("Slot {0} is locked", slot->gameObject().name));
+            if (slot->isAlreadyBoomerangTarget) {
+                faults.push_back(
+                    rt::Format("Slot {0} is a boomerang's target", slot->gameObject().name));
+            }
             const Block* block = slot->getBlock();
             if (!block) continue;
             const rt::GameObject& picture = block->gameObject();
             Expect(block->currentDropState() == BLOCK_DROP_STATE::IDLE, *block, "is not at rest");
+            Expect(!block->WasBooTargeted(), *block, "is a boomerang's target");
             Expect(picture.activeInHierarchy(), *block, "does not show");
             Expect(rt::NearlyEqual(picture.position(), slot->gameObject().position()), *block,
                    "is not in the middle of its slot");

@@ -16,7 +16,8 @@ namespace lark::test {
 //   - no block shows that the factory has taken back.
 std::vector<std::string> BoardFaults();
 
-// The same, and every block rests in the middle of its slot, with no slot locked.
+// The same, and every block rests in the middle of its slot, with no slot locked, no drop lock, no
+// digging block waiting and no boomerang's mark left.
 std::vector<std::string> SettledBoardFaults();
 
 // Looks for BoardFaults after every fixed step and every frame's updates, and logs each one as an

@@ -107,10 +107,4 @@ std::vector<LevelData> ShippedLevels() {
     return levels;
 }
 
-std::vector<std::string> WithoutUnbuiltKinds(std::vector<std::string> errors) {
-    std::erase_if(errors,
-                  [](const std::string& line) { return line.ends_with("is not built yet"); });
-    return errors;
-}
-
 }  // namespace lark::test

@@ -48,7 +48,4 @@ private:
 // The levels of the shipped store.
 std::vector<LevelData> ShippedLevels();
 
-// Removes the lines about special blocks that are not built yet, which any long game comes upon.
-std::vector<std::string> WithoutUnbuiltKinds(std::vector<std::string> errors);
-
 }  // namespace lark::test

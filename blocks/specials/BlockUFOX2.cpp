@@ -1,0 +1,81 @@
+#include "blocks/specials/BlockUFOX2.h"
+
+#include <algorithm>
+
+#include "blocks/effects/EffectFactory.h"
+#include "blocks/effects/Effector.h"
+#include "board/flow/DropController.h"
+#include "board/model/TileSlot.h"
+#include "board/pieces/BlockFactory.h"
+#include "board/pieces/BlockRef.h"
+#include "data/DefineValues.h"
+#include "runtime/audio/Audio.h"
+
+namespace lark {
+
+void BlockUFOX2::Attack() {
+    currentState = BLOCK_STATE::ON_ATTACK;
+    PlayActionEffect(CollectTargetSlotsByDistance());
+    rt::Audio::Current().Play(DefineValues::SFX_WILDX2);
+}
+
+BlockUFOX2::Groups BlockUFOX2::CollectTargetSlotsByDistance() const {
+    Groups groups;
+    for (TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
+        if (slot->IsSleep()) continue;
+        const int dc = slot->col() - col;
+        const int dr = slot->row() - row;
+        const int key = dc * dc + dr * dr;
+        auto group = std::ranges::find(groups, key, &Groups::value_type::first);
+        if (group == groups.end()) group = groups.insert(groups.end(), {key, {}});
+        group->second.push_back(slot);
+    }
+    return groups;
+}
+
+void BlockUFOX2::PlayActionEffect(Groups groups) {
+    DropController::Instance()->AddDropLockObject(this);
+    rt::GameObject* effect =
+        EffectFactory::Instance()->PlaceEffect("FX_Block_WxWAction", gameObject());
+    auto* player = effect ? effect->Get<Effector>() : nullptr;
+    if (!player) {
+        // Without its effect the wave still comes, a frame later.
+        EffectFactory::Instance()->ReturnEffect(effect);
+        rt::OnNextFrame(this, [this, groups = std::move(groups)] { Annihilation(groups); });
+        return;
+    }
+    player->AddOnCompleteListener([this, player, groups = std::move(groups)] {
+        player->RemoveListener();
+        EffectFactory::Instance()->ReturnEffect(&player->gameObject());
+        Annihilation(groups);
+    });
+    player->Play();
+}
+
+void BlockUFOX2::Annihilation(const Groups& groups) {
+    TileSlot* own = _connectedSlot;
+    const bool splash = own && own->IsSplashTile();
+    const auto attacker = DetachedCopy<BlockUFOX2>();
+    float last = 0;
+    for (const auto& [key, slots] : groups) {
+        const float delay = kSecondsPerKey * static_cast<float>(key);
+        last = std::max(last, delay);
+        for (TileSlot* slot : slots) {
+            if (slot->IsSleep()) continue;
+            slot->LockByTime(kLockSeconds);
+            rt::After(this, delay, [slot, splash, attacker] {
+                if (splash) slot->AddSplashTile();
+                slot->OnDamageBy(attacker.get());
+            });
+        }
+    }
+    rt::After(this, last, [this, self = BlockRef(*this)] {
+        if (self.get()) {
+            LeaveSlot();
+            BlockFactory::Instance()->ReturnBlock(*this);
+        }
+        DropController::Instance()->RemoveDropLockObject(this);
+    });
+}
+
+}  // namespace lark
