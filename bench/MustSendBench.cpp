@@ -9,6 +9,13 @@ namespace {
 
 using lark::NetEventPtr;
 
+// The figure that counts is of the release build; the sanitizers' build only shows they still run.
+#ifdef NDEBUG
+constexpr int kLongQueue = 10000;
+#else
+constexpr int kLongQueue = 1000;
+#endif
+
 NetEventPtr LevelEnd(int number) {
     const auto request = std::make_shared<lark::Net_LevelEnd>();
     request->gid = number % 100 + 1;
@@ -48,7 +55,7 @@ void WriteMustSendQueue(benchmark::State& state) {
         benchmark::DoNotOptimize(core.GetUnsentQueueData(types));
     }
 }
-BENCHMARK(WriteMustSendQueue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteMustSendQueue)->Arg(1000)->Arg(kLongQueue)->Unit(benchmark::kMicrosecond);
 
 // A new must-send request with that many waiting: numbered, kept on disk (one synced journal
 // entry) and queued. What the frame loop pays for every request.
@@ -57,13 +64,13 @@ void KeepMustSendRequest(benchmark::State& state) {
     lark::NetworkCore& core = lark::NetworkClient::Instance()->networkCore();
     for (auto _ : state) core.EnqueueNetworkMessage(LevelEnd(0));
 }
-BENCHMARK(KeepMustSendRequest)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeepMustSendRequest)->Arg(kLongQueue)->Unit(benchmark::kMicrosecond);
 
 // The whole queue written afresh, as when the game loses the focus or the journal is full.
 void SaveWholeMustSendQueue(benchmark::State& state) {
     OfflineGame game(static_cast<int>(state.range()));
     for (auto _ : state) lark::NetworkClient::Instance()->SaveUnsentMessagesToFile();
 }
-BENCHMARK(SaveWholeMustSendQueue)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWholeMustSendQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,21 +37,17 @@ bool Exists(const std::string& name) {
     return platform::FileExists(PathOf(name));
 }
 
-// A rename lasts through a power cut only once its folder is synced.
+// A rename or a new file lasts through a power cut only once its folder is synced.
 bool SyncFolder() {
-    const int descriptor = open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
-    const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (!synced) rt::LogError("Cannot sync {0}: {1}", Folder().string(), std::strerror(error));
-    return synced;
+    const platform::Status synced = platform::SyncFolder(Folder());
+    if (!synced) rt::LogError("{0}", synced.error());
+    return static_cast<bool>(synced);
 }
 
 bool Commit(const std::string& name) {
-    std::error_code error;
-    std::filesystem::rename(PathOf(Staged(name)), PathOf(name), error);
-    if (error) rt::LogError("Cannot replace {0}: {1}", name, error.message());
-    return !error && SyncFolder();
+    const platform::Status replaced = platform::ReplaceFile(PathOf(Staged(name)), PathOf(name));
+    if (!replaced) rt::LogError("Cannot replace {0}: {1}", name, replaced.error());
+    return static_cast<bool>(replaced);
 }
 
 // Whole lines only: the last one may have been cut short by a kill, and its request was never
@@ -67,17 +63,14 @@ std::vector<std::string> LinesOf(std::string_view text) {
 }
 
 void SetAside(std::initializer_list<const char*> names) {
-    bool found = false;
     for (const char* name : names) {
         if (!Exists(name)) continue;
-        found = true;
         if (const auto aside = platform::SetFileAside(PathOf(name)); aside) {
             rt::LogError("{0} cannot be used and is kept as {1}", name, aside->filename().string());
         } else {
             rt::LogError("{0}", aside.error());
         }
     }
-    if (found) SyncFolder();
 }
 
 }  // namespace
@@ -132,8 +125,8 @@ void MustSendFiles::SetAsideCounter() {
 bool MustSendFiles::Append(std::string_view entry) {
     const std::filesystem::path path = PathOf(kJournalFile);
     const bool isNew = !platform::FileExists(path);
-    std::error_code ignored;  // A folder that cannot be made fails the open.
-    if (isNew) std::filesystem::create_directories(Folder(), ignored);
+    // A folder that cannot be made fails the open.
+    if (isNew) std::ignore = platform::MakeFolders(Folder());
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     std::string line(entry);
     line.push_back('\n');

@@ -181,6 +181,7 @@ private:
     std::set<int> heldForNextAccount_;
     bool isSyncingOfflineData_ = false;
     bool isAccountMissing_ = false;
+    bool statisticsMayBeParked_ = true;
     double fnLastPingSent_ = 0;
 };
 

@@ -38,6 +38,7 @@ int NetworkCore::InitMustSendQueueData(std::string_view requestText, std::string
     if (!requestText.empty()) {
         for (const auto& stored : MustSendQueueData::ToDic(requestText, typeText)) {
             if (!onTheirWay_.contains(stored.first)) mustSendMsgQ_.insert(stored);
+            statisticsMayBeParked_ = true;
         }
     }
     RaiseCounter(HighestNumber(mustSendMsgQ_));
@@ -61,6 +62,7 @@ bool NetworkCore::ReplayJournal(const std::vector<std::string>& entries) {
     const bool whole = MustSendQueueData::Replay(entries, replayed, highest);
     for (const auto& [number, request] : onTheirWay_) replayed.erase(number);
     mustSendMsgQ_ = std::move(replayed);
+    statisticsMayBeParked_ = true;
     RaiseCounter(highest);
     return whole;
 }
@@ -80,13 +82,18 @@ void NetworkCore::Keep(const NetEvent& ev) {
 }
 
 void NetworkCore::DropStatisticsOverCap() {
+    // Once a look has found none, none is looked for until one is parked: a queue of paid
+    // requests over the cap would otherwise be searched at every new one.
+    if (!statisticsMayBeParked_) return;
     const auto unsent = [this] { return mustSendMsgQ_.size() + onTheirWay_.size(); };
-    for (auto parked = mustSendMsgQ_.begin();
-         parked != mustSendMsgQ_.end() &&
-         unsent() > static_cast<std::size_t>(NetworkDefines::mustSendMaxUnsent);) {
+    bool skipped = false;
+    auto parked = mustSendMsgQ_.begin();
+    for (; parked != mustSendMsgQ_.end() &&
+           unsent() > static_cast<std::size_t>(NetworkDefines::mustSendMaxUnsent);) {
         // The flush's request may be on its way.
         const bool inFlight = isSyncingOfflineData_ && parked == mustSendMsgQ_.begin();
         if (inFlight || !IsStatistic(*parked->second)) {
+            skipped = skipped || inFlight;
             ++parked;
             continue;
         }
@@ -96,6 +103,7 @@ void NetworkCore::DropStatisticsOverCap() {
         parked = mustSendMsgQ_.erase(parked);
         letGo.Invoke(number);
     }
+    if (parked == mustSendMsgQ_.end()) statisticsMayBeParked_ = skipped;
 }
 
 bool NetworkCore::MustWaitForParked(const NetEvent& ev) const {
@@ -112,6 +120,7 @@ void NetworkCore::EnqueueFailedMessage(const NetEventPtr& ev) {
     const bool wasKept = onTheirWay_.erase(ev->messageIdx) > 0;
     RaiseCounter(ev->messageIdx);  // A number is never given twice.
     if (!mustSendMsgQ_.emplace(ev->messageIdx, ev).second) return;
+    statisticsMayBeParked_ = statisticsMayBeParked_ || IsStatistic(*ev);
     if (wasKept) {
         DropStatisticsOverCap();
     } else {
