@@ -122,25 +122,4 @@ void MustSendFiles::SetAsideCounter() {
     SetAside({kCounterFile});
 }
 
-bool MustSendFiles::Append(std::string_view entry) {
-    const std::filesystem::path path = PathOf(kJournalFile);
-    const bool isNew = !platform::FileExists(path);
-    // A folder that cannot be made fails the open.
-    if (isNew) std::ignore = platform::MakeFolders(Folder());
-    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    std::string line(entry);
-    line.push_back('\n');
-    const bool written =
-        descriptor >= 0 &&
-        write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
-        fsync(descriptor) == 0;
-    const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (!written) {
-        rt::LogError("Cannot write {0}: {1}", kJournalFile, std::strerror(error));
-        return false;
-    }
-    return !isNew || SyncFolder();
-}
-
 }  // namespace lark

@@ -28,9 +28,6 @@ struct MustSendFiles {
     static void SetAsideQueue();
     static void SetAsideJournal();
     static void SetAsideCounter();
-
-    // Adds a synced entry to the journal. False, with an error line, when it could not be written.
-    static bool Append(std::string_view entry);
 };
 
 }  // namespace lark

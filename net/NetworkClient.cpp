@@ -2,6 +2,8 @@
 
 #include "net/MustSendFiles.h"
 #include "net/NetworkMessageFunctions.h"
+#include "platform/files/Files.h"
+#include "runtime/storage/Folders.h"
 
 namespace lark {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr float kSendInterval = 0.01f;
 // The journal is folded into the queue files when the game loses the focus, and when it grows past
 // this many entries: a write of the whole queue then, instead of on every request.
-constexpr int kJournalLimit = 4096;
+constexpr int kJournalLimit = 16384;
 
 bool HoldsExactly(const std::string& requestText, int count) {
     const auto stored = platform::json::Read<TestJSon>(requestText);
@@ -26,6 +28,7 @@ NetworkClient::NetworkClient() {
     networkCore_.letGo.Add({this, &NetworkClient::OnLetGo});
     networkCore_.unsentChanged.Add({this, &NetworkClient::SaveUnsentMessagesToFile});
     networkCore_.flushWanted.Add({this, &NetworkClient::ProcessUnsentMessages});
+    networkCore_.isOnDisk = [this](const NetEvent& request) { return IsOnDisk(request); };
     networkCore_.delivered.Add({this, &NetworkMessageFunctions::TakeServerFigures});
     networkCore_.refused.Add({this, &NetworkMessageFunctions::TakeServerFigures});
 }
@@ -95,21 +98,44 @@ void NetworkClient::SaveUnsentMessagesToFile() {
                   .counter = networkCore_.HighestNumberGiven()}
         .Save();
     journalEntries_ = 0;
-}
-
-void NetworkClient::Journal(std::string_view entry) {
-    // A journal that cannot be written may hold half an entry: the whole queue replaces it.
-    if (++journalEntries_ > kJournalLimit || !MustSendFiles::Append(entry)) {
-        SaveUnsentMessagesToFile();
+    // A save that failed leaves the journal in force, and its entries with it.
+    if (!platform::FileExists(rt::Folders::Current().persistent /
+                              NetworkDefines::NET_MUST_SEND_JOURNAL_FILE)) {
+        journal_.Folded();
+        unsynced_.clear();
     }
 }
 
+std::optional<MustSendJournal::Ticket> NetworkClient::Journal(std::string_view entry) {
+    const std::optional<MustSendJournal::Ticket> ticket =
+        ++journalEntries_ > kJournalLimit ? std::nullopt : journal_.Append(entry);
+    // A journal that cannot be written may end in half an entry: the whole queue replaces it.
+    if (!ticket) SaveUnsentMessagesToFile();
+    return ticket;
+}
+
+bool NetworkClient::IsOnDisk(const NetEvent& request) {
+    if (const std::optional<std::string> failure = journal_.TakeFailure()) {
+        rt::LogError("{0}", *failure);
+        SaveUnsentMessagesToFile();
+    }
+    const auto unsynced = unsynced_.find(request.messageIdx);
+    if (unsynced == unsynced_.end()) return true;
+    if (!journal_.IsSynced(unsynced->second)) return false;
+    unsynced_.erase(unsynced);
+    return true;
+}
+
 void NetworkClient::OnKept(const NetEvent& request) {
-    Journal(MustSendQueueData::PutEntry(request));
+    // Without a ticket, the whole queue has been written and synced.
+    if (const auto ticket = Journal(MustSendQueueData::PutEntry(request))) {
+        unsynced_[request.messageIdx] = *ticket;
+    }
 }
 
 void NetworkClient::OnLetGo(int messageIdx) {
     Journal(MustSendQueueData::DropEntry(messageIdx));
+    unsynced_.erase(messageIdx);
 }
 
 void NetworkClient::OnApplicationFocus(bool focused) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string_view>
+
 #include "framework/core/Singleton.h"
+#include "net/MustSendJournal.h"
 #include "net/NetworkCore.h"
 
 namespace lark {
@@ -36,7 +41,8 @@ private:
     void OnApplicationQuit() override;
 
     void LoadUnsentMessages();
-    void Journal(std::string_view entry);
+    std::optional<MustSendJournal::Ticket> Journal(std::string_view entry);
+    bool IsOnDisk(const NetEvent& request);
     void OnKept(const NetEvent& request);
     void OnLetGo(int messageIdx);
     rt::Routine CoSendLoop();
@@ -47,6 +53,8 @@ private:
     NetworkCore networkCore_;
     rt::TaskHandle sendLoop_;
     rt::TaskHandle flush_;
+    MustSendJournal journal_;
+    std::map<int, MustSendJournal::Ticket> unsynced_;  // Kept requests whose entries are not yet.
     int journalEntries_ = 0;
 };
 

@@ -92,6 +92,9 @@ public:
     rt::Event<const NetEvent&, const std::string&> refused;
     // Any completion, before anything is done with it.
     rt::Event<const NetEvent&> completing;
+    // Whether a must-send request is safely on disk, so that it may go out. Set by whoever keeps
+    // the requests.
+    std::function<bool(const NetEvent&)> isOnDisk;
 
     // The highest must-send number given out. It only ever rises.
     int HighestNumberGiven() const { return indexer_; }

@@ -187,6 +187,7 @@ bool NetworkCore::TryFlushMustSendMsgQ() {
     if (isSyncingOfflineData_ || mustSendMsgQ_.empty()) return false;
 
     const NetEventPtr oldest = mustSendMsgQ_.begin()->second;
+    if (isOnDisk && !isOnDisk(*oldest)) return false;
     if (oldest->messageIdx == NetworkDefines::NET_StartIndex + 1 && oldest->vl_uid.empty()) {
         AuthenticateDevice({this, &NetworkCore::OnGetNewVLUID});
     } else {

@@ -209,5 +209,21 @@ TEST_F(MustSendDurabilityTest, DamagedFilesAreSetAsideWithALineNamingTheCopy) {
     }
 }
 
+TEST_F(MustSendDurabilityTest, AJournalEntryCutShortByAKillIsLeftOut) {
+    Net_ADView request;
+    request.messageIdx = 15300;
+    request.vl_uid = kAccount;
+    request.IfNeedSetAsMustSend();
+    const std::string entry = MustSendQueueData::PutEntry(request);
+    WriteSaved("MustSendMessages.journal", entry + "\n" + entry.substr(0, 20));
+    device.reachable = false;
+    Relaunch();
+
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
+    EXPECT_TRUE(Logged("The must-send journal ends in an entry cut short"));
+    EXPECT_FALSE(platform::FileExists(Saved("MustSendMessages.journal")));
+    EXPECT_EQ(Core().MustSendMessageIdx(), 15301);
+}
+
 }  // namespace
 }  // namespace lark::test

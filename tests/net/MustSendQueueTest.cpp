@@ -4,6 +4,7 @@
 #include "net/NetworkMessageFunctions.h"
 #include "net/records/Requests.h"
 #include "platform/files/Files.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/ServerTest.h"
 
 namespace lark::test {
@@ -37,6 +38,8 @@ protected:
         request->vl_uid = std::move(account);
         request->IfNeedSetAsMustSend();
         Core().EnqueueFailedMessage(request);
+        // Until then a flush would leave it.
+        EXPECT_TRUE(PumpUntil([] {}, [&] { return Core().isOnDisk(*request); }));
         return request;
     }
 
