@@ -48,6 +48,7 @@ class MustSendChild : public RuntimeTest {};
 TEST_F(MustSendChild, DISABLED_SpendsJewelsAndIsKilled) {
     const char* folder = std::getenv(kFolderVariable);
     if (!folder) GTEST_SKIP() << "run by MustSendKillTest";
+    std::filesystem::remove_all(temp.path());  // Never reached by a destructor: the game is killed.
     UseFolders(config, folder);
     Restart();
     StartGame(std::getenv(kServerVariable));
