@@ -26,8 +26,14 @@ NetEventPtr LevelEnd(int number) {
     return request;
 }
 
+// A runtime on folders of its own: a request reads the device id, which is kept in a file.
+struct BenchRuntime {
+    lark::test::TempFolder folder;
+    rt::Runtime runtime{{.folders = {folder.path() / "persistent", folder.path() / "cache", {}}}};
+};
+
 // A game whose queue files hold that many parked requests, and no server.
-struct OfflineGame {
+struct OfflineGame : BenchRuntime {
     explicit OfflineGame(int parked) {
         lark::RequestMap requests;
         for (int i = 1; i <= parked; ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
@@ -40,14 +46,11 @@ struct OfflineGame {
                                                    oldest);
         client.SaveUnsentMessagesToFile();
     }
-
-    lark::test::TempFolder folder;
-    rt::Runtime runtime{{.folders = {folder.path() / "persistent", folder.path() / "cache", {}}}};
 };
 
 // The text of the whole queue, which a save writes: it grows with each level played offline.
 void WriteMustSendQueue(benchmark::State& state) {
-    rt::Runtime runtime;
+    const BenchRuntime runtime;
     lark::NetworkCore core;
     for (int i = 1; i <= state.range(); ++i) core.EnqueueFailedMessage(LevelEnd(15234 + i));
     for (auto _ : state) {
