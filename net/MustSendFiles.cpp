@@ -95,19 +95,21 @@ MustSendFiles MustSendFiles::Load() {
     return files;
 }
 
-void MustSendFiles::Save() const {
+bool MustSendFiles::Save() const {
     // The counter first: it must never fall behind a number that the queue files hold.
-    if (!Filelogger::SaveFileToDocument(std::to_string(counter), kCounterFile)) return;
+    if (!Filelogger::SaveFileToDocument(std::to_string(counter), kCounterFile)) return false;
     // The save counts from the first rename on; if the second is missed, Load makes up for it.
-    if (Filelogger::SaveFileToDocument(requestText, Staged(kRequestFile)) &&
-        Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) && Commit(kRequestFile) &&
-        Commit(kTypeFile) && Exists(kJournalFile)) {
-        // What the journal said is in the queue files now. Replaying it again would do no harm.
-        std::error_code error;
-        std::filesystem::remove(PathOf(kJournalFile), error);
-        if (error) rt::LogError("Cannot remove {0}: {1}", kJournalFile, error.message());
-        SyncFolder();
+    if (!Filelogger::SaveFileToDocument(requestText, Staged(kRequestFile)) ||
+        !Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) || !Commit(kRequestFile)) {
+        return false;
     }
+    Commit(kTypeFile);
+    if (!Exists(kJournalFile)) return true;
+    // What the journal said is in the queue files now. Replaying it again would do no harm.
+    std::error_code error;
+    std::filesystem::remove(PathOf(kJournalFile), error);
+    if (error) rt::LogError("Cannot remove {0}: {1}", kJournalFile, error.message());
+    return !error && SyncFolder();
 }
 
 void MustSendFiles::SetAsideQueue() {

@@ -22,8 +22,8 @@ struct MustSendFiles {
     // A file that is missing or cannot be read gives an empty text.
     static MustSendFiles Load();
     // Writes the counter and the queue files whole, then starts a new journal. A failure is an
-    // error line and leaves the old files in force.
-    void Save() const;
+    // error line, and false.
+    bool Save() const;
     // Move the files out of the way of the next Save, each with an error line.
     static void SetAsideQueue();
     static void SetAsideJournal();

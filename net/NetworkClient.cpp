@@ -2,8 +2,6 @@
 
 #include "net/MustSendFiles.h"
 #include "net/NetworkMessageFunctions.h"
-#include "platform/files/Files.h"
-#include "runtime/storage/Folders.h"
 
 namespace lark {
 namespace {
@@ -93,14 +91,13 @@ void NetworkClient::LoadUnsentMessages() {
 void NetworkClient::SaveUnsentMessagesToFile() {
     TestJSon types;
     std::string requestText = networkCore_.GetUnsentQueueData(types.eventList);
-    MustSendFiles{.requestText = std::move(requestText),
-                  .typeText = platform::json::Write(types),
-                  .counter = networkCore_.HighestNumberGiven()}
-        .Save();
+    const bool saved = MustSendFiles{.requestText = std::move(requestText),
+                                     .typeText = platform::json::Write(types),
+                                     .counter = networkCore_.HighestNumberGiven()}
+                           .Save();
     journalEntries_ = 0;
     // A save that failed leaves the journal in force, and its entries with it.
-    if (!platform::FileExists(rt::Folders::Current().persistent /
-                              NetworkDefines::NET_MUST_SEND_JOURNAL_FILE)) {
+    if (saved) {
         journal_.Folded();
         unsynced_.clear();
     }
