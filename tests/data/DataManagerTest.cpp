@@ -207,7 +207,7 @@ protected:
     int LoadAndSave(const std::string& reason) {
         manager().InitAllData();
         const bool said = std::ranges::any_of(TakeErrors(), [&](const std::string& line) {
-            return line.find("Cannot read") != std::string::npos &&
+            return line.find("cannot be used now: cannot read") != std::string::npos &&
                    line.find(reason) != std::string::npos;
         });
         if (!said || !DataManager::UserInfo().isSaveBlocked) return 1;
