@@ -21,7 +21,7 @@ platform::Status HasRequiredMembers(std::string_view text, const DataContainerBa
     for (const std::string_view member : required) {
         const nlohmann::json::json_pointer pointer{std::string(member)};
         if (!json.contains(pointer) || json.at(pointer).is_null())
-            return Failure{rt::Format("{0} is missing", member)};
+            return Failure{rt::Format("the member {0} is missing", member)};
     }
     return platform::kOk;
 }
@@ -61,8 +61,9 @@ PlayersFile LoadPlayersFile(const CacheFile& file) {
     const Result<std::string> bytes = platform::ReadFile(path);
     if (!bytes) {
         rt::LogError(
-            "Cannot read {0} now ({1}); it stays as it is and is not saved over in this run",
-            path.string(), bytes.error());
+            "The player's data cannot be used now: {0}; the file stays as it is and is "
+            "not saved over in this run",
+            bytes.error());
         return {nullptr, true};
     }
     Result<Container> container = FromBytes(file, bytes);

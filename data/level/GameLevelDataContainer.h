@@ -43,7 +43,7 @@ public:
     void ReplaceLevelDataFromNewLevels() {}
 
     void MapFields(platform::json::Fields& fields) override;
-    std::vector<std::string_view> RequiredMembers() const override { return {"/levelDataList"}; }
+    // A store without levels (also one without the list) is damaged.
     platform::Status Validate() const override;
 
     int currentLevelDataVersion = 0;

@@ -24,22 +24,15 @@ std::vector<std::string_view> UserInfoToSave::RequiredMembers() const {
     return {"/myInfo", "/myInfo/current_game_level", "/myInfo/coin", "/myInfo/cash"};
 }
 
+// Only values no play produces make the record damaged. A wait for the next life beyond the usual
+// one is play (a clock turned back lengthens it), and so may be an item count below zero (nothing
+// stops a spend there): neither is a reason to drop the player's level and jewels.
 platform::Status UserInfoToSave::Validate() const {
-    using platform::Status;
-    const LifeInfo& lives = *lifeData;
-    for (const Status& checked :
+    for (const platform::Status& checked :
          {InRange("level", myInfo.current_game_level, 1), InRange("coins", myInfo.coin, 0),
-          InRange("jewels", myInfo.cash, 0),
-          InRange("lives", lives.life_count, 0, DefineValues::MAX_LIFE),
-          InRange("time to the next life", lives.remainTime, 0,
-                  DefineValues::LIFE_GENERATION_TIME)}) {
+          InRange("jewels", myInfo.cash, 0), InRange("lives", lifeData->life_count, 0),
+          InRange("time to the next life", lifeData->remainTime, 0)}) {
         if (!checked) return checked;
-    }
-    for (const auto& item : myInfo.myItemList) {
-        if (const Status count =
-                InRange(rt::Format("count of item {0}", item->iid), item->item_cnt, 0);
-            !count)
-            return count;
     }
     return platform::kOk;
 }

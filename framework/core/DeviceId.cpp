@@ -43,7 +43,8 @@ std::string Remembered() {
         if (text && IsId(*text)) return *text;
         if (!text) {
             // Making a new one would make this device a stranger to its account for good.
-            rt::LogError("Cannot read the device id now ({0}); it is left as it is", text.error());
+            rt::LogError("The device id cannot be used now: {0}; it is left as it is",
+                         text.error());
             return IsId(preference) ? preference : MakeId();
         }
         const auto aside = platform::SetFileAside(path);

@@ -64,8 +64,7 @@ std::string LogLine(std::string_view message) {
 
 fs::path InLogFolder(const fs::path& parent, std::string_view filename) {
     const fs::path folder = parent / "Log";
-    std::error_code ignored;  // Whoever writes there reports it.
-    fs::create_directories(folder, ignored);
+    (void)platform::MakeFolders(folder);  // Whoever writes there reports a failure.
     return filename.empty() ? folder : folder / filename;
 }
 

@@ -90,16 +90,16 @@ void Preferences::Load() {
     if (!text) {
         isUnreadable_ = true;
         LogError(
-            "Cannot read the preferences now ({0}); starting without them, and they are not "
-            "saved over in this run",
+            "The preferences cannot be used now: {0}; starting without them, and they are "
+            "not saved over in this run",
             text.error());
         return;
     }
     const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         const auto aside = platform::SetFileAside(file_);
-        LogError("The preferences in {0} cannot be read; starting without them ({1})",
-                 file_.string(), aside ? "kept as " + aside->string() : aside.error());
+        LogError("The preferences in {0} are damaged; starting without them ({1})", file_.string(),
+                 aside ? "kept as " + aside->string() : aside.error());
         return;
     }
     for (const auto& [key, value] : json.items()) {

@@ -131,7 +131,6 @@ TEST_F(DataManagerTest, AnUnusableFileIsSetAsideWithOneLineAndTheShippedOneLoade
         {kUserFile, with("\"current_game_level\":3", "\"current_game_level\":-2")},
         {kUserFile, with("\"cash\":9", "\"cash\":-1")},
         {kUserFile, with("\"coin\":5", "\"coin\":-5")},
-        {kUserFile, with("}}", R"(,"myItemList":[{"iid":2,"item_cnt":-3}]}})")},
         {kUserFile, with("}}", R"(},"lifeData":{"remainTime":-60}})")},
         {kUserFile, with("}}", R"(},"lifeData":{"life_count":-1}})")},
         {kLevelFile, std::string("\0\xff\xfe", 3)},
@@ -157,6 +156,18 @@ TEST_F(DataManagerTest, AnUnusableFileIsSetAsideWithOneLineAndTheShippedOneLoade
         manager().SaveAllDataToFile();
         EXPECT_EQ(*platform::ReadFile(PathOf(name + ".bad0")), bytes);
     }
+}
+
+TEST_F(DataManagerTest, AWaitLengthenedByAClockTurnedBackIsNoDamage) {
+    LifeInfo& lives = *DataManager::UserInfo().lifeData;
+    ASSERT_TRUE(lives.UseLife());
+    AdvanceCalendar(-1000);
+    lives.UpdateLifeInfo();
+    ASSERT_GT(lives.remainTime, DefineValues::LIFE_GENERATION_TIME);
+    const int wait = lives.remainTime;
+    manager().SaveAllDataToFile();
+    RestartAndLoad();
+    EXPECT_EQ(DataManager::UserInfo().lifeData->remainTime, wait);
 }
 
 // Without an account only play on this device moves the level, and it stops one past the store.
@@ -207,7 +218,7 @@ protected:
     int LoadAndSave(const std::string& reason) {
         manager().InitAllData();
         const bool said = std::ranges::any_of(TakeErrors(), [&](const std::string& line) {
-            return line.find("Cannot read") != std::string::npos &&
+            return line.find("cannot be used now: cannot read") != std::string::npos &&
                    line.find(reason) != std::string::npos;
         });
         if (!said || !DataManager::UserInfo().isSaveBlocked) return 1;

@@ -55,7 +55,7 @@ TEST_F(DeviceIdTest, AnUnreadableIdIsNotReplacedAndADamagedOneIsSetAside) {
     std::filesystem::create_directories(PathOf(kFile));
     const std::string forThisRun = DeviceId();
     EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("Cannot read the device id")));
+                testing::ElementsAre(testing::HasSubstr("The device id cannot be used now")));
     EXPECT_TRUE(std::filesystem::is_directory(PathOf(kFile)));
 
     std::filesystem::remove(PathOf(kFile));

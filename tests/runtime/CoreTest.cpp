@@ -108,10 +108,12 @@ TEST_F(PreferencesTest, SurviveARestartWithTheirTypes) {
     EXPECT_FALSE(preferences().Has("gone"));
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndABadValueSkipped) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndABadValueSkipped) {
     ASSERT_TRUE(platform::WriteFileWhole(file(), R"({"stage": 3)"));
     Restart();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("are damaged"),
+                                  HasSubstr("kept as " + file().string() + ".bad0"))));
     EXPECT_EQ(*platform::ReadFile(file().string() + ".bad0"), R"({"stage": 3)");
 
     ASSERT_TRUE(platform::WriteFileWhole(file(), R"({"a": [], "b": 99999999999, "stage": 3})"));
@@ -123,7 +125,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndABadValueSkipped) {
 TEST_F(PreferencesTest, AFileThatCannotBeReadNowIsNeitherSetAsideNorSavedOver) {
     std::filesystem::create_directories(file());
     Restart();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot read the preferences now")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The preferences cannot be used now")));
     preferences().SetInt("stage", 2);
     runtime().SetFocus(false);
     runtime().Quit();
