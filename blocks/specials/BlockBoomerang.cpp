@@ -1,8 +1,5 @@
 #include "blocks/specials/BlockBoomerang.h"
 
-#include <cctype>
-
-#include "blocks/BlockFlamingo.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/specials/BoomerangFlight.h"
@@ -20,11 +17,6 @@ namespace lark {
 namespace {
 
 constexpr float kTargetLockSeconds = 0.2f;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -87,7 +79,7 @@ bool BlockBoomerang::Launch(Coordi from, bool counts) {
 
     CreateFlyStartParticle(*this, {col, row});
     const BoomerangFlight flight{.effectName = "FX_Block_BActionB",
-                                 .trigger = "Block_" + Upper(_matching_code) + "ActionB"};
+                                 .trigger = "Block_" + UpperCase(_matching_code) + "ActionB"};
     flight.Launch(*this, from, *targetSlot_,
                   [this, from, target = targetSlot_, targetBlock = targetBlock_,
                    attacker = DetachedCopy<BlockBoomerang>(), self = BlockRef(*this)] {
@@ -134,21 +126,11 @@ void BlockBoomerang::OnCreateAttack() {
 }
 
 void BlockBoomerang::PlayPlaceReadyEffect() {
-    TileSlot* slot = GetCurrentConnectedSlot();
-    if (!slot) return;
-    DropController::Instance()->AddDropLockObject(this);
-    placeEffect_ = EffectFactory::Instance()->PlaceEffect("FX_Block_B", slot->gameObject());
-    if (placeEffect_) placeEffect_->Get<Effector>()->Play("Block_B_" + _matching_code + "a");
+    SpecialBlock::PlayPlaceReadyEffect(GameDefine::BOOMERANG);
 }
 
 bool BlockBoomerang::CheckIsThereFlamingo() {
-    if (!dynamic_cast<BlockFlamingo*>(TileSlot::GetBlockFromTile(GetCurrentConnectedSlot()))) {
-        return false;
-    }
-    DropController::Instance()->RemoveDropLockObject(this);
-    EffectFactory::Instance()->ReturnEffect(std::exchange(placeEffect_, nullptr));
-    Run(col, row);
-    return true;
+    return FireIfAFlamingoTookTheCell();
 }
 
 }  // namespace lark

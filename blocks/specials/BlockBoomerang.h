@@ -40,7 +40,6 @@ private:
 
     TileSlot* targetSlot_ = nullptr;
     BlockRef targetBlock_;
-    rt::Ref<rt::GameObject> placeEffect_;
 };
 
 }  // namespace lark

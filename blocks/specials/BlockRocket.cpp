@@ -2,7 +2,6 @@
 
 #include "blocks/specials/RocketRays.h"
 
-#include "blocks/BlockFlamingo.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "board/flow/DropController.h"
@@ -120,21 +119,11 @@ void BlockRocket::CreateActionEffect(Coordi origin) {
 }
 
 void BlockRocket::PlayPlaceReadyEffect() {
-    TileSlot* slot = GetCurrentConnectedSlot();
-    if (!slot) return;
-    DropController::Instance()->AddDropLockObject(this);
-    placeEffect_ = EffectFactory::Instance()->PlaceEffect("FX_Block_R", slot->gameObject());
-    if (placeEffect_) placeEffect_->Get<Effector>()->Play("Block_R_" + _matching_code + "a");
+    SpecialBlock::PlayPlaceReadyEffect(GameDefine::ROCKET);
 }
 
 bool BlockRocket::CheckIsThereFlamingo() {
-    if (!dynamic_cast<BlockFlamingo*>(TileSlot::GetBlockFromTile(GetCurrentConnectedSlot()))) {
-        return false;
-    }
-    DropController::Instance()->RemoveDropLockObject(this);
-    EffectFactory::Instance()->ReturnEffect(std::exchange(placeEffect_, nullptr));
-    Run(col, row);
-    return true;
+    return FireIfAFlamingoTookTheCell();
 }
 
 void BlockRocket::DefaultRotate() {

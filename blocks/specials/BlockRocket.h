@@ -53,7 +53,6 @@ private:
 
     BLOCK_ROCKET_DIRECTION direction_ = BLOCK_ROCKET_DIRECTION::COL;
     int currentDirection_ = 0;
-    rt::Ref<rt::GameObject> placeEffect_;
 };
 
 }  // namespace lark

@@ -15,7 +15,8 @@ namespace lark {
 
 void BlockUFOX2::Attack() {
     currentState = BLOCK_STATE::ON_ATTACK;
-    PlayActionEffect(CollectTargetSlotsByDistance());
+    PlayActionEffect({CollectTargetSlotsByDistance(), BlockRef(*this), _connectedSlot,
+                      DetachedCopy<BlockUFOX2>()});
     rt::Audio::Current().Play(DefineValues::SFX_WILDX2);
 }
 
@@ -33,7 +34,7 @@ BlockUFOX2::Groups BlockUFOX2::CollectTargetSlotsByDistance() const {
     return groups;
 }
 
-void BlockUFOX2::PlayActionEffect(Groups groups) {
+void BlockUFOX2::PlayActionEffect(Wave wave) {
     DropController::Instance()->AddDropLockObject(this);
     rt::GameObject* effect =
         EffectFactory::Instance()->PlaceEffect("FX_Block_WxWAction", gameObject());
@@ -41,23 +42,22 @@ void BlockUFOX2::PlayActionEffect(Groups groups) {
     if (!player) {
         // Without its effect the wave still comes, a frame later.
         EffectFactory::Instance()->ReturnEffect(effect);
-        rt::OnNextFrame(this, [this, groups = std::move(groups)] { Annihilation(groups); });
+        rt::OnNextFrame(this, [this, wave = std::move(wave)] { Annihilation(wave); });
         return;
     }
-    player->AddOnCompleteListener([this, player, groups = std::move(groups)] {
+    player->AddOnCompleteListener([this, player, wave = std::move(wave)] {
         player->RemoveListener();
         EffectFactory::Instance()->ReturnEffect(&player->gameObject());
-        Annihilation(groups);
+        Annihilation(wave);
     });
     player->Play();
 }
 
-void BlockUFOX2::Annihilation(const Groups& groups) {
-    TileSlot* own = _connectedSlot;
-    const bool splash = own && own->IsSplashTile();
-    const auto attacker = DetachedCopy<BlockUFOX2>();
+void BlockUFOX2::Annihilation(const Wave& wave) {
+    const bool splash = wave.own && wave.own->IsSplashTile();
+    const std::shared_ptr<BlockUFOX2>& attacker = wave.attacker;
     float last = 0;
-    for (const auto& [key, slots] : groups) {
+    for (const auto& [key, slots] : wave.groups) {
         const float delay = kSecondsPerKey * static_cast<float>(key);
         last = std::max(last, delay);
         for (TileSlot* slot : slots) {
@@ -69,7 +69,7 @@ void BlockUFOX2::Annihilation(const Groups& groups) {
             });
         }
     }
-    rt::After(this, last, [this, self = BlockRef(*this)] {
+    rt::After(this, last, [this, self = wave.self] {
         if (self.get()) {
             LeaveSlot();
             BlockFactory::Instance()->ReturnBlock(*this);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "blocks/specials/BlockMix.h"
 #include "board/model/MapDataManager.h"
+#include "board/pieces/BlockRef.h"
 
 namespace lark {
 
@@ -23,9 +25,16 @@ public:
     using Groups = std::vector<std::pair<int, SlotList>>;
 
 private:
+    struct Wave {
+        Groups groups;
+        BlockRef self;
+        TileSlot* own;
+        std::shared_ptr<BlockUFOX2> attacker;
+    };
+
     Groups CollectTargetSlotsByDistance() const;
-    void PlayActionEffect(Groups groups);
-    void Annihilation(const Groups& groups);
+    void PlayActionEffect(Wave wave);
+    void Annihilation(const Wave& wave);
 };
 
 }  // namespace lark

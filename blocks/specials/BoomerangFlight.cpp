@@ -17,18 +17,18 @@ namespace {
 
 constexpr float kStartParticleSeconds = 0.8f;
 
-std::string Upper(std::string text) {
+}  // namespace
+
+std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
-
-}  // namespace
 
 void CreateFlyStartParticle(SpecialBlock& flier, Coordi at) {
     TileSlot* slot = MapDataManager::Instance()->getTileSlot(at.col, at.row);
     if (!slot) return;
     rt::GameObject* particle = EffectFactory::Instance()->PlaceEffect(
-        "FX_Block_" + Upper(flier.Matching_Code()) + "Action", slot->gameObject());
+        "FX_Block_" + UpperCase(flier.Matching_Code()) + "Action", slot->gameObject());
     if (!particle) return;
     rt::After(&flier, kStartParticleSeconds, [particle = rt::Ref<rt::GameObject>(particle)] {
         EffectFactory::Instance()->ReturnEffect(particle.get());

@@ -29,6 +29,9 @@ struct BoomerangFlight {
                 std::function<void()> onArrive) const;
 };
 
+// "B3" for the colour "b3", as effect and trigger names spell it.
+std::string UpperCase(std::string text);
+
 // The burst where a boomerang takes off: "FX_Block_" + "B3" + "Action" for the colour "b3".
 void CreateFlyStartParticle(SpecialBlock& flier, Coordi at);
 

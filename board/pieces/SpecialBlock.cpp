@@ -1,5 +1,6 @@
 #include "board/pieces/SpecialBlock.h"
 
+#include "blocks/BlockFlamingo.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/specials/BlockBoomerang.h"
@@ -79,6 +80,26 @@ void SpecialBlock::PlayPlaceEffect() {
         slot->ComboCheck();
     });
     player.Play();
+}
+
+void SpecialBlock::PlayPlaceReadyEffect(std::string_view kind) {
+    TileSlot* slot = GetCurrentConnectedSlot();
+    if (!slot) return;
+    DropController::Instance()->AddDropLockObject(this);
+    const std::string name(kind);
+    placeEffect_ = EffectFactory::Instance()->PlaceEffect("FX_Block_" + name, slot->gameObject());
+    if (placeEffect_)
+        placeEffect_->Get<Effector>()->Play("Block_" + name + "_" + _matching_code + "a");
+}
+
+bool SpecialBlock::FireIfAFlamingoTookTheCell() {
+    if (!dynamic_cast<BlockFlamingo*>(TileSlot::GetBlockFromTile(GetCurrentConnectedSlot()))) {
+        return false;
+    }
+    DropController::Instance()->RemoveDropLockObject(this);
+    EffectFactory::Instance()->ReturnEffect(std::exchange(placeEffect_, nullptr));
+    Run(col, row);
+    return true;
 }
 
 void SpecialBlock::AddUFOReadyEffect() {

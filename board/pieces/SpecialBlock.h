@@ -74,9 +74,15 @@ protected:
         return copy;
     }
 
+    // The dormant place-ready display of the rocket and the boomerang: a drop lock and the effect
+    // `kind` ("R" or "B") on the slot, until a flamingo takes the cell and the block fires from it.
+    void PlayPlaceReadyEffect(std::string_view kind);
+    bool FireIfAFlamingoTookTheCell();
+
     std::function<void(SpecialBlock&)> _OnRunComplete;
     std::string _matching_code;
     rt::Ref<rt::GameObject> _ufoReadyEffect;
+    rt::Ref<rt::GameObject> placeEffect_;
 };
 
 }  // namespace lark

@@ -1,0 +1,85 @@
+#include "blocks/specials/BlockRocket.h"
+#include "board/flow/DropController.h"
+#include "board/pieces/BlockFactory.h"
+#include "tests/support/MatchingTest.h"
+
+namespace lark::test {
+namespace {
+
+// The game's own combinations. In every picture the player has moved the block at the left to
+// where it is.
+class CombinationKindsTest : public MatchingTest {
+protected:
+    void RegisterKinds() override {}
+
+    static Block* OutOfThePool(std::string_view code) {
+        for (Block* block : BlockFactory::Instance()->activatedBlocks()) {
+            if (block->code() == code) return block;
+        }
+        return nullptr;
+    }
+};
+
+// Each run keeps its own state: a combination taken back early and reused as another one, which
+// waits where it is put, is left alone by the timers of the first.
+TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
+    const struct {
+        const char* pair;
+        const char* code;
+    } cases[] = {
+        {"R0_b1 R1_b2", "13"},  {"R0_b1 T_b2", "14"},    {"T_b1 T_b2", "15"},
+        {"B_b1 B_b2", "boox2"}, {"B_b1 R1_b2", "r_boo"}, {"T_b1 B_b2", "t_boo"},
+        {"UFO R0_b1", "16"},    {"UFO T_b1", "17"},      {"UFO B_b1", "19"},
+        {"UFO UFO", "18"},
+    };
+    for (const auto& [pair, code] : cases) {
+        SCOPED_TRACE(code);
+        Build(std::string("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n") + pair + " b3 b4 b3 b4 .");
+        Swapped({1, 0}, {0, 0});
+        RunFrames(3);
+        Block* first = OutOfThePool(code);
+        if (first) {
+            first->LeaveSlot();
+            BlockFactory::Instance()->ReturnBlock(*first);
+        }
+        Block& again = BlockFactory::Instance()->GetBlock(code);
+        if (first) {
+            EXPECT_EQ(&again, first);
+        }
+        Slot(6, 0).AddBlock(again);
+        RunSeconds(5);
+        EXPECT_EQ(Slot(6, 0).getBlock(), &again);
+        EXPECT_EQ(again.currentState, BLOCK_STATE::IDLE);
+        EXPECT_FALSE(DropController::Instance()->HasDropLock());
+        Slot(6, 0).DestroyBlock();
+    }
+}
+
+TEST_F(CombinationKindsTest, UfoAndRocketMakesRocketsOfAlternateDirections) {
+    Build("b1 b2 b1 b3 b1\n UFO R0_b1 b2 b4 b2");
+    Swapped({1, 0}, {0, 0});
+    RunSeconds(0.6f);  // All three lines have arrived; nothing is set off yet.
+    std::vector<BLOCK_ROCKET_DIRECTION> made;
+    for (const int col : {0, 2, 4}) {
+        auto* rocket = dynamic_cast<BlockRocket*>(Slot(col, 1).getBlock());
+        ASSERT_NE(rocket, nullptr) << col;
+        EXPECT_EQ(rocket->currentState, BLOCK_STATE::SUPER);
+        made.push_back(rocket->GetDirection());
+    }
+    EXPECT_NE(made[0], made[1]);
+    EXPECT_EQ(made[0], made[2]);
+    RunSeconds(3);
+}
+
+TEST_F(CombinationKindsTest, AConvertedTargetWhoseCoverSurvivesIsHeldBackAndEndsIdle) {
+    Build("b2 b1+oro2 b2\n UFO T_b1 b3");
+    Swapped({1, 0}, {0, 0});
+    RunSeconds(3);
+    Block& held = BlockAt(1, 1);
+    EXPECT_EQ(held.code(), GameDefine::TNT);
+    EXPECT_EQ(held.currentState, BLOCK_STATE::IDLE);
+    EXPECT_BOARD("* T_b1+oro1 *\n * * *");
+}
+
+}  // namespace
+}  // namespace lark::test
