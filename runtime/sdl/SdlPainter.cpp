@@ -181,6 +181,9 @@ SDL_Rect SdlPainter::ToPixels(const Rect& screenRect) const {
 void SdlPainter::SetDrawColor(Color color) {
     const auto [r, g, b, a] = art::ToRgba(color);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    // Blending an opaque colour changes nothing, and costs the software renderer per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::Fill(const Placement& where, Color color) {
