@@ -4,6 +4,7 @@
 #include "board/model/MapDataManager.h"
 #include "runtime/core/Runtime.h"
 #include "tests/support/BoardBench.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/BruteForceMoves.h"
 #if __has_include("board/flow/MoveSearch.h")
 #include "board/flow/MoveSearch.h"
@@ -12,21 +13,11 @@
 namespace lark::test {
 namespace {
 
-constexpr char kPlainBoard[] = R"(? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?
-                                  ? ? ? ? ? ? ? ? ?)";
-
 // Every swap of a 9x9 board of plain colours, each asked on its own.
 template <class Ask>
 void AskEverySwap(benchmark::State& state, const Ask& ask) {
     const rt::Runtime runtime({.folders = {.readOnly = LARKSPIRE_ASSETS_DIR}});
-    const BoardBench bench(kPlainBoard, {.watch = false});
+    const BoardBench bench(kWholeBoardOfColours, {.watch = false});
     int moves = 0;
     for (auto _ : state) moves += ask();
     benchmark::DoNotOptimize(moves);

@@ -198,8 +198,19 @@ private:
     }
 
     bool IsMatching(const TileSlot* slot) const {
-        return slot && slot->Matching_code() == colour_ && CanMatchingBlock(slot->getBlock()) &&
+        return slot && IsColour(slot->Matching_code()) && CanMatchingBlock(slot->getBlock()) &&
                (!match_.isCombo || HasArrived(*slot));
+    }
+
+    // Blocks of one kind share their code, and codes are short: most answers need no call to
+    // compare memory.
+    bool IsColour(const std::string& code) const {
+        if (&code == &colour_) return true;
+        if (code.size() != colour_.size()) return false;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (code[i] != colour_[i]) return false;
+        }
+        return true;
     }
 
     void CheckBubbleObtacle(const TileSlot& slot) {

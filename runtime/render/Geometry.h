@@ -33,6 +33,7 @@ struct Affine {
     // Scales, then turns counter-clockwise, then moves.
     static Affine From(Vec2 position, float degrees, Vec2 scale);
 
+    bool operator==(const Affine&) const = default;
     constexpr Vec2 Apply(Vec2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
     // The point that Apply takes to `p`; none when the plane is squashed flat.
     std::optional<Vec2> Unapply(Vec2 p) const;
@@ -45,6 +46,7 @@ struct Placement {
     Affine toScreen;
     Rect rect;
 
+    bool operator==(const Placement&) const = default;
     bool Contains(Vec2 screenPoint) const;
     Rect ScreenBounds() const;
 };

@@ -16,6 +16,8 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Center;
     float outlineWidth = 0;
     Color outlineColor = kBlack;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 // What a drawing back-end can do. A headless run has none, and nothing asks it to draw.

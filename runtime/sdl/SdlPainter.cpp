@@ -1,5 +1,6 @@
 #include "runtime/sdl/SdlPainter.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "runtime/art/PlaceholderAtlas.h"
@@ -53,6 +54,11 @@ float ShareOfSpareWidth(TextAlignment alignment) {
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, int screenHeight)
     : renderer_(&renderer), screenHeight_(screenHeight) {
+    // The software renderer draws straight into the window's own pixels.
+    if (SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        window_ = SDL_RenderGetWindow(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     art::Picture white;
     white.Fill(art::Box({}, {2, 2}), kWhite);
@@ -64,9 +70,25 @@ void SdlPainter::Clear(Color color) {
     if (++framesSinceSweep_ == kFramesBetweenSweeps) {
         framesSinceSweep_ = 0;
         texts_.Sweep();
+        scaled_.Sweep();
     }
     SetDrawColor(color.WithAlpha(1));
-    SDL_RenderClear(renderer_);
+    if (!ClearWindowSurface(color.WithAlpha(1))) SDL_RenderClear(renderer_);
+}
+
+// SDL's own fill stalls on every row on some machines: a full screen took 0.4 ms.
+bool SdlPainter::ClearWindowSurface(Color color) {
+    if (!window_ || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    SDL_RenderFlush(renderer_);
+    const auto [r, g, b, a] = art::ToRgba(color);
+    const Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, a);
+    auto* row = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+        std::fill_n(reinterpret_cast<Uint32*>(row), surface->w, pixel);
+    }
+    return true;
 }
 
 void SdlPainter::SetClip(const std::optional<Rect>& clip) {
@@ -164,7 +186,9 @@ SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
                     Round((1 - label.center.y) * unit - static_cast<float>(text->h) / 2)};
         SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
     }
-    return Upload(surface);
+    SizedTexture uploaded = Upload(surface);
+    if (window_ && uploaded.texture) uploaded.pixels.reset(SDL_DuplicateSurface(surface.get()));
+    return uploaded;
 }
 
 // Rounds the edges, not the size, so that neighbours meet without a gap.
@@ -181,6 +205,9 @@ SDL_Rect SdlPainter::ToPixels(const Rect& screenRect) const {
 void SdlPainter::SetDrawColor(Color color) {
     const auto [r, g, b, a] = art::ToRgba(color);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    // Blending an opaque colour changes nothing, and costs the software renderer per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::Fill(const Placement& where, Color color) {
@@ -209,8 +236,40 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
     const Vec2 up = where.toScreen.yAxis;
     const bool mirrored = across.x * up.y < across.y * up.x;
     const double clockwise = std::atan2(up.x, up.y) * 180 / std::numbers::pi;
+    const SDL_Rect whole{0, 0, image.width, image.height};
+    const SDL_Rect& part = source ? *source : whole;
+    if (clockwise == 0 && !mirrored && (part.w != target.w || part.h != target.h)) {
+        if (const SizedTexture* scaled = ScaledTo(image, part, target)) {
+            SDL_SetTextureColorMod(scaled->texture.get(), r, g, b);
+            SDL_SetTextureAlphaMod(scaled->texture.get(), a);
+            SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+            return;
+        }
+    }
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// SDL's software renderer stretches a picture into a new surface for every scaled copy, and the
+// stretch costs more than the copy. The same stretch, kept, gives the same pixels.
+const SizedTexture* SdlPainter::ScaledTo(const SizedTexture& image, const SDL_Rect& source,
+                                         const SDL_Rect& target) {
+    SDL_Surface* pixels = image.pixels.get();
+    if (!pixels || target.w > kTextureSizes.back() || target.h > kTextureSizes.back()) {
+        return nullptr;
+    }
+    const SizedTexture& scaled = scaled_.Get(
+        std::tuple{image.texture.get(), source.x, source.y, source.w, source.h, target.w, target.h},
+        [&] {
+            const Surface stretched(
+                SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, pixels->format->format));
+            if (!stretched ||
+                SDL_SoftStretchLinear(pixels, &source, stretched.get(), nullptr) != 0) {
+                return SizedTexture{};
+            }
+            return Upload(stretched);
+        });
+    return scaled.texture ? &scaled : nullptr;
 }
 
 }  // namespace rt::sdl

@@ -28,20 +28,27 @@ private:
     SizedTexture Upload(const Surface& surface) const;
     SizedTexture Upload(const art::Picture& picture, int size);
 
+    bool ClearWindowSurface(Color color);
     SDL_Rect ToPixels(const Rect& screenRect) const;
     void SetDrawColor(Color color);
     void Fill(const Placement& where, Color color);
+    // The part of the picture made to that size, when the painter scales its pictures itself.
+    const SizedTexture* ScaledTo(const SizedTexture& image, const SDL_Rect& source,
+                                 const SDL_Rect& target);
     // `source` null is the whole texture.
     void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
               Color tint);
 
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;  // Only while it draws with the processor.
     int screenHeight_;
     Font font_;
     SizedTexture white_;
     TextureCache<std::tuple<int, std::string>> sprites_;
     TextureCache<int> discs_;
     TextureCache<std::tuple<int, int, TextAlignment, std::string>> texts_;
+    // Pictures at the size they are drawn at, by texture, part and size.
+    TextureCache<std::tuple<SDL_Texture*, int, int, int, int, int, int>> scaled_;
     int framesSinceSweep_ = 0;
 };
 

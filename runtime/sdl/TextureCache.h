@@ -12,6 +12,7 @@ struct SizedTexture {
     Texture texture;
     int width = 0;
     int height = 0;
+    Surface pixels;  // Kept by a painter that scales its pictures itself.
 };
 
 template <class Key>

@@ -1,7 +1,14 @@
 #include "runtime/sdl/Window.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "runtime/core/Error.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/sdl/SdlPainter.h"
 
@@ -14,7 +21,6 @@ constexpr std::string_view kOffscreenDriver = "offscreen";
 Subsystem StartVideo(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -34,9 +40,61 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+// Without a graphics card, OpenGL is drawn by the processor on many threads and costs several
+// times what SDL's own software renderer does. Unknown systems are taken to have one.
+bool HasGraphicsCard() {
+#ifdef __linux__
+    std::error_code error;
+    for (const char* folder : {"/dev/dri", "/dev"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("renderD") || name.starts_with("card") ||
+                name.starts_with("nvidia")) {
+                return true;
+            }
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// An OpenGL that names a rasterizer of the processor, as under a virtual display.
+bool DrawsWithProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
+        return false;
+    }
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(
+        std::array{"llvmpipe", "softpipe", "Software", "SwiftShader"},
+        [&](std::string_view soft) { return text.find(soft) != std::string_view::npos; });
+}
+
+// SDL would show the window's pixels through OpenGL otherwise.
+SDL_Renderer* OpenSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window, const WindowOptions& options) {
+    // The player's own choice, through SDL's variable, comes first.
+    const bool software =
+        options.offscreen || (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsCard());
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, options.offscreen ? SDL_RENDERER_SOFTWARE : 0);
+        software ? OpenSoftwareRenderer(window) : SDL_CreateRenderer(window, -1, 0);
+    if (renderer && !software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        DrawsWithProcessor(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = OpenSoftwareRenderer(window);
+    }
     Require(renderer, "draw into the window");
     SDL_RenderSetLogicalSize(renderer, options.width, options.height);
     return renderer;
@@ -51,6 +109,21 @@ Vec2 ToScreen(int x, int y) {
 void OnKeyDown(SDL_Keycode key, Input& input) {
     if (key == SDLK_BACKSPACE) input.TypeText({Input::kBackspace});
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input.TypeText({Input::kEnter});
+}
+
+// Whether the window's picture may have been lost or stretched, and needs drawing again.
+bool AsksForPicture(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+    }
+    return false;
 }
 
 void Deliver(const SDL_Event& event, Runtime& runtime, Input& input) {
@@ -92,6 +165,9 @@ struct Window::Devices {
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlPainter painter;
+    // What the window shows, unless `stale`.
+    DrawList shown;
+    bool stale = true;
 };
 
 Window::Window(const WindowOptions& options) : devices_(std::make_unique<Devices>(options)) {
@@ -102,14 +178,24 @@ Window::~Window() = default;
 
 void Window::OnFrameBegin() {
     Input& input = Input::Current();
-    for (SDL_Event event; SDL_PollEvent(&event);) Deliver(event, Runtime::Current(), input);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (AsksForPicture(event)) devices_->stale = true;
+        Deliver(event, Runtime::Current(), input);
+    }
     // Both do nothing unless the setting changes.
     Screen::Current().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+// A frame that looks like the last one is neither drawn nor presented: most frames of a waiting
+// board, and every frame behind a still popup.
 void Window::OnFrameEnd() {
-    DrawScene(devices_->painter);
+    DrawList frame;
+    DrawScene(frame);
+    if (frame == devices_->shown && !devices_->stale) return;
+    frame.Replay(devices_->painter);
     SDL_RenderPresent(devices_->renderer.get());
+    devices_->shown = std::move(frame);
+    devices_->stale = false;
 }
 
 Screenshot Window::Capture() {

@@ -118,15 +118,7 @@ TEST_F(ShuffleTest, TheSearchAgreesWithTheBruteForceOnEveryBoard) {
     for (const auto& [picture, hasMove] : kMoveCases) boards.push_back(LevelFromPicture(picture));
     // Three colours: many lines and squares, and many swaps that make none.
     for (int i = 0; i < 4; ++i) {
-        boards.push_back(LevelFromPicture(R"(? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?
-                                             ? ? ? ? ? ? ? ? ?)"));
+        boards.push_back(LevelFromPicture(kWholeBoardOfColours));
         SetDropRates(boards.back(), "b1_34/b2_33/b3_33");
     }
     int moves = 0;

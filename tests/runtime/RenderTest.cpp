@@ -1,5 +1,6 @@
 #include "runtime/render/Animator.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Particles.h"
 #include "runtime/render/Screen.h"
@@ -67,6 +68,43 @@ TEST_F(RenderTest, SkipsDisabledInactiveAndMaskedSprites) {
 
     mask.SetEnabled(false);
     EXPECT_THAT(Drawn(), ElementsAre("piped", "pipe"));
+}
+
+// A frame that draws the same list as the last one is not drawn again, so every change that shows
+// must change the list.
+TEST_F(RenderTest, ADrawListTellsEveryChangeThatShows) {
+    rt::SpriteRenderer& sprite = AddSprite("b1");
+    rt::GameObject& canvas = rt::ui::AddCanvas("Hud").gameObject();
+    rt::Text& score = rt::ui::AddText(canvas, "Score", {}, "10");
+    const auto record = [] {
+        rt::DrawList list;
+        rt::DrawScene(list);
+        return list;
+    };
+    const rt::DrawList first = record();
+    EXPECT_EQ(record(), first);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { sprite.gameObject().localPosition.x += 0.001f; }},
+        {"turned", [&] { sprite.gameObject().localRotation += 1; }},
+        {"tinted", [&] { sprite.color.a = 0.5f; }},
+        {"swapped", [&] { sprite.sprite.name = "b2"; }},
+        {"hidden", [&] { sprite.SetEnabled(false); }},
+        {"retyped", [&] { score.text = "20"; }},
+        {"resized", [&] { score.style.fontSize += 1; }},
+        {"background", [] { rt::Camera::Main().background = rt::kWhite; }},
+    };
+    for (const auto& [name, change] : changes) {
+        const rt::DrawList before = record();
+        change();
+        EXPECT_NE(record(), before) << name;
+    }
+
+    SpriteList direct;
+    rt::DrawScene(direct);
+    SpriteList replayed;
+    record().Replay(replayed);
+    EXPECT_EQ(replayed.names, direct.names);
 }
 
 TEST_F(RenderTest, CameraConvertsBothWays) {

@@ -20,6 +20,17 @@
 // and the columns right of it are holes.
 namespace lark::test {
 
+// Every slot of the board, each a random colour.
+inline constexpr char kWholeBoardOfColours[] = R"(? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?
+                                                  ? ? ? ? ? ? ? ? ?)";
+
 // A collect level with plenty of moves and a goal that cannot be met. Its spawners draw evenly from
 // "b1" to "b5". Change any field before building it. Throws for a picture that is no rectangle.
 LevelData LevelFromPicture(std::string_view picture);
