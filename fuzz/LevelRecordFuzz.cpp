@@ -75,7 +75,7 @@ void Play(FuzzGame& game, const LevelData& level) {
         if (line.type >= rt::LogType::Error) errors.push_back(line.message);
     }
     errors = test::WithoutUnbuiltKinds(std::move(errors));
-    // The scene may still refuse the level, whole: one line, and no board.
+    // The scene may still refuse the level, whole: one line and nothing else.
     const bool refused = fault == "The level did not start" && errors.size() == 1 &&
                          errors.front().find("cannot be played") != std::string::npos;
     if (refused) return;
