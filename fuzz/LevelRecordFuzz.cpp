@@ -74,7 +74,6 @@ void Play(FuzzGame& game, const LevelData& level) {
     for (const rt::LogEntry& line : game.lines()) {
         if (line.type >= rt::LogType::Error) errors.push_back(line.message);
     }
-    errors = test::WithoutUnbuiltKinds(std::move(errors));
     // The scene may still refuse the level, whole: one line and nothing else.
     const bool refused = fault == "The level did not start" && errors.size() == 1 &&
                          errors.front().find("cannot be played") != std::string::npos;
