@@ -45,6 +45,7 @@ public:
     void Restart();
 
     const std::vector<rt::LogEntry>& lines() const { return lines_; }
+    void ForgetLines() { lines_.clear(); }
     bool Logged(std::string_view text) const;
 
 private:

@@ -1,6 +1,8 @@
 // Level records as the server, the level store and the replays hold them. The check either refuses
-// a record or gives a whole layout that the board can be built from; it never throws, and a record
-// reads the same after a trip through the writer.
+// a record or gives a whole layout; it never throws, and a record reads the same after a trip
+// through the writer. The first level of an input that the check lets through also goes to the real
+// level scene, which must either refuse it whole or build it and give the player the turn (or end
+// the level), without an error.
 #include <algorithm>
 #include <climits>
 
@@ -8,6 +10,7 @@
 #include "data/level/LevelLayout.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/json/Json.h"
+#include "tests/support/LevelPlayer.h"
 
 namespace lark::fuzz {
 namespace {
@@ -56,7 +59,31 @@ void CheckWhole(const LevelLayout& layout, const LevelData& level) {
     }
 }
 
-void Check(const LevelData& level) {
+void Play(FuzzGame& game, const LevelData& level) {
+    game.Restart();
+    game.ForgetLines();
+    std::string fault;
+    try {
+        test::LevelPlayer player(level, /*watch=*/false);
+        player.Begin();
+        if (!player.IsPlayersTurn() && !player.IsOver()) fault = "the player never got the turn";
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    std::vector<std::string> errors;
+    for (const rt::LogEntry& line : game.lines()) {
+        if (line.type >= rt::LogType::Error) errors.push_back(line.message);
+    }
+    // The scene may still refuse the level, whole: one line and nothing else.
+    const bool refused = fault == "The level did not start" && errors.size() == 1 &&
+                         errors.front().find("cannot be played") != std::string::npos;
+    if (refused) return;
+    for (const std::string& error : errors) fault += "\n" + error;
+    Require(fault.empty(), "a level is built and played, or refused whole", fault);
+}
+
+// True when the level was let through.
+bool Check(const LevelData& level) {
     const auto layout = LevelLayout::Parse(level);
     if (layout) CheckWhole(*layout, level);
 
@@ -73,6 +100,7 @@ void Check(const LevelData& level) {
         level, BlockTables::Shipped(),
         [](const BlockSpec& kind) { return kind.templateName != "BlockRocket"; });
     Require(!withoutRockets || layout, "refusing a kind never lets a level through", written);
+    return static_cast<bool>(layout);
 }
 
 }  // namespace
@@ -81,10 +109,14 @@ void Check(const LevelData& level) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lark::fuzz;
     static FuzzGame& game = *new FuzzGame;  // The shipped block tables, for every input.
-    (void)game;
     const auto levels = platform::json::Read<Levels>(Text(data, size));
     if (!levels) return 0;
-    for (const lark::LevelData& level : levels->levelDataList) Check(level);
-    if (levels->level) Check(*levels->level);
+    std::vector<lark::LevelData> all = levels->levelDataList;
+    if (levels->level) all.push_back(*levels->level);
+    const lark::LevelData* playable = nullptr;
+    for (const lark::LevelData& level : all) {
+        if (Check(level) && !playable) playable = &level;
+    }
+    if (playable) Play(game, *playable);
     return 0;
 }

@@ -1,6 +1,10 @@
 // Any reply of the game server, to the real senders over a real connection to a server on this
-// machine: the game settles, each completion comes at most once, and neither the account nor the
-// device id is ever logged.
+// machine: the game settles, each completion comes at most once, and neither the account, the
+// device id nor a private value of the reply (a token, a receipt, ...) is ever logged.
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
 #include "data/DataManager.h"
 #include "framework/core/DeviceId.h"
 #include "fuzz/FuzzSupport.h"
@@ -8,6 +12,7 @@
 #include "net/NetworkCore.h"
 #include "net/NetworkDefines.h"
 #include "net/NetworkMessageFunctions.h"
+#include "net/SafeText.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PumpUntil.h"
 
@@ -58,6 +63,26 @@ const Sender kSenders[] = {
     },
 };
 
+// Long letters-and-digits values of private members anywhere in the reply: short or plain ones
+// could turn up in a log line by chance.
+void CollectPrivateValues(const nlohmann::json& json, std::vector<std::string>& values) {
+    if (json.is_array()) {
+        for (const auto& item : json) CollectPrivateValues(item, values);
+    }
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        if (IsPrivateKey(key) && value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            const bool alphanumeric = std::ranges::all_of(
+                text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+            const bool mixed =
+                std::ranges::any_of(text, ::isdigit) && std::ranges::any_of(text, ::isalpha);
+            if (text.size() >= 10 && alphanumeric && mixed) values.push_back(text);
+        }
+        CollectPrivateValues(value, values);
+    }
+}
+
 }  // namespace
 }  // namespace lark::fuzz
 
@@ -88,6 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(completions <= 1, "a completion comes at most once", body);
         Require(!game.Logged(kAccount), "the account id is never logged", body);
         Require(!game.Logged(DeviceId()), "the device id is never logged", body);
+        std::vector<std::string> secrets;
+        CollectPrivateValues(nlohmann::json::parse(body, nullptr, false), secrets);
+        for (const std::string& secret : secrets) {
+            Require(!game.Logged(secret), "a private value of a reply is never logged", body);
+        }
     }  // The runtime closes the connections that the server would wait for.
     return 0;
 }

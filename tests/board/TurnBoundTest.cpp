@@ -37,7 +37,6 @@ TEST_P(TurnBoundTest, DropsThatKeepMatchingStillGiveTheTurnBack) {
 
     player.Play(player.Moves().front());
     EXPECT_TRUE(player.IsPlayersTurn() || player.IsOver());
-    (void)TakeErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TurnBoundTest, ::testing::Values(OneColourColumn, RainOfRockets));

@@ -1,6 +1,5 @@
-#include "blocks/LevelTemplates.h"
-#include "data/level/LevelCodes.h"
-#include "runtime/core/World.h"
+#include "board/flow/GameManager.h"
+#include "data/level/LevelDataParser.h"
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -10,23 +9,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// A code that a level may hold but whose kind has no template in this build, or empty.
-std::string UnbuiltCode() {
-    InstallLevelTemplates();
-    const BlockTables& tables = BlockTables::Shipped();
-    for (const char* code : {"T_r", "B_r", "u1", "T_b1", "B_b1"}) {
-        const BlockSpec* kind = tables.blockSpecDB.getBlockSpec(tables.BlockKindCode(code));
-        if (kind && !rt::World::Current().HasTemplate(kind->templateName)) return code;
-    }
-    return {};
-}
-
 using UnbuiltKindLevelTest = RuntimeTest;
 
-// Today such a level builds half its board and then throws; the check refuses it whole.
+// Such a level built half its board and then threw; the scene's check refuses it whole. Every
+// kind is built now, so the test takes one away.
 TEST_F(UnbuiltKindLevelTest, ALevelWithAKindThatCannotBeMadeIsRefusedBeforeTheBoardIsBuilt) {
-    const std::string code = UnbuiltCode();
-    if (code.empty()) GTEST_SKIP() << "every special kind is built";
+    const std::string code = "T_r";
     const LevelData level{.gid = 4,
                           .block_data = "b1/b2/" + code + std::string(78, '/'),
                           .drop_rate = "b1_10/b2_10",
@@ -34,6 +22,9 @@ TEST_F(UnbuiltKindLevelTest, ALevelWithAKindThatCannotBeMadeIsRefusedBeforeTheBo
                           .general_generator = "0_8",
                           .move = 10};
     LevelPlayer player(level);
+    LevelDataParser& parser = *GameManager::Instance()->levelDataParser;
+    ASSERT_TRUE(parser.isKindBuilt);
+    parser.isKindBuilt = [](const BlockSpec& kind) { return kind.templateName != "BlockTNT"; };
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Level 4 cannot be played: block_data: \"" +
                                                     code + "\" is of a kind that this version")));
