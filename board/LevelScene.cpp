@@ -19,6 +19,7 @@
 #include "board/model/MapDataManager.h"
 #include "board/model/TileFactory.h"
 #include "board/pieces/BlockFactory.h"
+#include "board/result/FinaleController.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
 #include "board/setup/BlockBoard.h"
@@ -59,7 +60,9 @@ void AddControllers(GameManager& manager) {
     AddController<MixBlockSpawner>(manager);
     AddController<DropController>(manager);
     AddController<ShuffleChecker>(manager);
-    AddController<LevelResultChecker>(manager);
+    auto& result = AddController<LevelResultChecker>(manager);
+    result.finaleController = &result.gameObject().Add<FinaleController>();
+    result.txtMove = manager.txtMove;
     AddController<TurnCompleteController>(manager).hintController = hint;
     AddController<ScoreController>(manager);
     AddController<StartItemController>(manager);

@@ -35,7 +35,7 @@ private:
 };
 
 std::string ResultLine(const LevelData* played) {
-    if (played && LevelResultChecker::currentResult == CURRENT_LEVEL_RESULT::SUCCESS) {
+    if (played && LevelResultChecker::isLevelCleared) {
         return rt::Format("Level {0} cleared!", played->gid);
     }
     return played ? rt::Format("Level {0} was not cleared.", played->gid) : "";
@@ -61,7 +61,7 @@ void BuildLobbyScene() {
 
     picker.label = play.gameObject().GetInChildren<rt::Text>();
     picker.Pick(played ? played->gid : DataManager::UserInfo().GetCurrentGameLevel());
-    if (LevelResultChecker::currentResult == CURRENT_LEVEL_RESULT::SUCCESS) picker.Next();
+    if (LevelResultChecker::isLevelCleared) picker.Next();
 }
 
 }  // namespace

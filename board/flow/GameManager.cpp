@@ -1,7 +1,5 @@
 #include "board/flow/GameManager.h"
 
-#include "blocks/effects/BezierMoveTween.h"
-#include "blocks/effects/EffectFactory.h"
 #include "board/flow/DropController.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/input/InputController.h"
@@ -21,6 +19,7 @@
 #include "framework/popup/DefaultPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/StartItemController.h"
 #include "level_ui/UIIngameMain.h"
@@ -39,10 +38,6 @@ constexpr float kTimeScale = 1.3f;
 constexpr float kStepDelay = 0.02f;
 constexpr float kStartItemDelay = 0.5f;
 
-constexpr int kRewardedMoves = 3;
-constexpr float kMoveFlightHeight = 1.5f;
-constexpr float kMoveFlightSeconds = 0.8f;
-
 // A level that cannot be built ends while the switch to it is still settling, and a request made
 // then would be dropped.
 rt::Routine CoGoToLobby() {
@@ -54,6 +49,8 @@ rt::Routine CoGoToLobby() {
 
 void GameManager::Awake() {
     instance_ = this;
+    // The back key pauses a level by the pause button's rule.
+    BackButtonHandler::Instance()->pauseInLevel = {this, &GameManager::BtnPause};
     for (rt::GameObject* entry : refControllers) Register(*entry);
     for (IController* controller : allControllersByType_) controller->Init();
 
@@ -164,17 +161,8 @@ void GameManager::AllTileAndBlockAppearEffect() {
 
 void GameManager::CheckAdd3MoveByAD() {
     if (!std::exchange(GlobalDataStorage::Instance()->ShownAdd3moveRewardAD, false)) return;
-
-    const rt::Ref<rt::GameObject> effect = EffectFactory::Instance()->PlaceEffect(
-        "FX_IngameItem3Move", BlockBoard::Instance()->gameObject());
-    effect->SetPosition({});
-    const auto onArrive = [effect] {
-        EffectFactory::Instance()->ReturnEffect(effect);
-        rt::Reactive<int>& moves = IngameDataStorage::Instance()->moveCount;
-        moves.Set(SaturatingAdd(moves.Get(), kRewardedMoves));
-    };
-    effect->Get<BezierMoveTween>()->PlayBezier({}, txtMove->position(), kMoveFlightHeight,
-                                               kMoveFlightSeconds, onArrive, 0.5f, true);
+    LevelResultChecker::FlyMovesToCounter("FX_IngameItem3Move", LevelResultChecker::kRewardedMoves,
+                                          txtMove, {});
 }
 
 void GameManager::CheckEmptySlotAndDrop() {
@@ -250,7 +238,10 @@ void GameManager::LevelFinish(GAME_FINISH_TYPE finishType) {
             rt::StartRoutine(this, CoGoToLobby());
             break;
         case GAME_FINISH_TYPE::NEXT:
-            rt::Scenes::Current().LoadAsync(NameOf(EnumSceneNames::Ingame));
+            // A level start popup may have switched to the level already.
+            if (!SceneController::IsSwitching()) {
+                rt::Scenes::Current().LoadAsync(NameOf(EnumSceneNames::Ingame));
+            }
             break;
         case GAME_FINISH_TYPE::RESTART:
             break;

@@ -43,7 +43,11 @@ SlotList CollectTheShuffleTargetSlots() {
 }  // namespace
 
 void ShuffleChecker::execute(const ObserverData&) {
-    if (LevelResultChecker::currentResult == CURRENT_LEVEL_RESULT::FINALE) return HandOver();
+    // A move that meets the goals wins, even when it leaves the board without a move.
+    if (LevelResultChecker::currentResult == CURRENT_LEVEL_RESULT::FINALE ||
+        LevelResultChecker::AreGoalsMet()) {
+        return HandOver();
+    }
     currentShuffleContinueCount_ = 0;
     ComboChecker::IsComboForShuffleCheck = false;
     CheckHost();

@@ -46,7 +46,7 @@ void IngameDataStorage::UpdateGoalDisplay(std::string_view code) {
 LevelResultData IngameDataStorage::GetResultData(bool isSuccess) {
     levelResultData = {.isSuccess = isSuccess,
                        .level = loadedLevelData ? loadedLevelData->gid : 0,
-                       .score = ScoreManager::Instance()->totalScore.Get(),
+                       .score = ScoreManager::Instance()->totalScore().Get(),
                        .move = moveCountBeforeFinale};
     return levelResultData;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/popup/DefaultPopup.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/ExitPopup.h"
 #include "framework/ui/UIClickSound.h"
@@ -48,6 +49,15 @@ PopupTemplate RegisterPopup(std::string name, rt::TemplateBuilder builder) {
                                               builder(root);
                                           });
     return name;
+}
+
+PopupTemplate RegisterNoticePopup(std::string name, std::string title, std::string message) {
+    return RegisterPopup(std::move(name), [title = std::move(title),
+                                           message = std::move(message)](rt::GameObject& root) {
+        auto& popup = root.Add<DefaultPopup>();
+        AddPopupPanel(root, title).text = message;
+        AddPopupButton(popup, "OK").onClick.Add({&popup, &DefaultPopup::Close});
+    });
 }
 
 rt::Text& AddPopupPanel(rt::GameObject& root, std::string title) {

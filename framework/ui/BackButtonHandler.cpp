@@ -28,6 +28,9 @@ void ShowOptionPopup() {
     const EnumSceneNames scene = SceneController::ThisSceneName();
     const bool inLevel =
         scene == EnumSceneNames::Ingame || scene == EnumSceneNames::Ingame_LandScape;
+    if (inLevel && BackButtonHandler::Instance()->pauseInLevel) {
+        return BackButtonHandler::Instance()->pauseInLevel();
+    }
     const auto kind = inLevel ? &PopupLibrary::IngameOptionPopUp : &PopupLibrary::OptionPopup;
     const PopupLibrary* library = PopupLibrary::Instance();
     if (library && !(library->*kind).empty()) {

@@ -27,6 +27,10 @@ public:
     // Runs and removes the actions, last first, including those registered meanwhile.
     void ExecuteAll();
 
+    // What the key does in a level with nothing to close: the level's pause, which opens the
+    // options only while the board waits for the player. Without one it opens them at once.
+    Action pauseInLevel;
+
 private:
     rt::Routine CoWatchKey();
     std::vector<Action>& LiveActions();

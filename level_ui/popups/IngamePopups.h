@@ -1,38 +1,73 @@
 #pragma once
 
-#include "framework/popup/DefaultPopup.h"
+#include <string>
+
+#include "level_ui/popups/PopUpForIngame.h"
+
+namespace rt {
+class Text;
+}
 
 namespace lark {
 
 class PopupLibrary;
+class UIGoalItem;
 
-// Stand-in: names the level's task but shows no goals. It drops in, and closes by itself or on a
-// tap.
-class PopUpLevelStartSlidePopUp final : public DefaultPopup {
+// The level's first popup: its goals and its task. It drops in from above and closes by itself
+// 2.5 s after it has arrived, or on a tap anywhere.
+class PopUpLevelStartSlidePopUp final : public PopUpForIngame {
 public:
+    UIGoalItem* goals = nullptr;
+    rt::Text* txtGameModeDescription = nullptr;
+
     void PlayPopupInAnimation() override;
     rt::Sequence PlayPopupOutAnimation() override;
+    void Close() override;
     void ClickOnOtherArea();
 
+    // The line that names the task of the level's mode.
+    static std::string GameModeLine();
+
 private:
-    rt::Tween slideIn_;
+    void Start() override;
+
+    rt::TaskHandle closeTimer_;
 };
 
-// Stand-in: offers another try or the way out, but shows no goals or stars and has no advert.
-class PopUpLevelRestart final : public DefaultPopup {
+// Sound effects and music on or off, and the way out of the level.
+class PopUpOptionIngame final : public PopUpForIngame {
 public:
-    // Loads the level scene anew. The closed action, which leaves the level, does not run.
-    void OnStartLevel();
+    rt::GameObject* btnSFXOn = nullptr;
+    rt::GameObject* btnSFXOff = nullptr;
+    rt::GameObject* btnBGMOn = nullptr;
+    rt::GameObject* btnBGMOff = nullptr;
+
+    void ToggleSFX();
+    void ToggleBGM();
+    // Opens the quit popup behind this one, and closes.
+    void GameExit();
+    void Resume() { Close(); }
+
+private:
+    void Start() override;
+
+    bool isSFXOn_ = true;
+    bool isBGMOn_ = true;
 };
 
-// Stand-in: leaves the level, at no cost and without telling the server. It also serves as the
-// option popup, which has no options yet.
-class PopUpExitIngame final : public DefaultPopup {
+// Leaves the level for the lobby, or starts it again.
+class PopUpExitIngame final : public PopUpForIngame {
 public:
-    void Quit();
+    void GameExit();
+    // Tells the server of the failed try when online, and loads the level anew.
+    void Retry();
+
+private:
+    void PlayDisappearBoardEffect();
 };
 
-// Gives the level scene's library the popups above.
+// Gives the level scene's library its popups. A level start popup that another scene has
+// registered under "LevelStartPopup" is kept; otherwise a stand-in is registered.
 void RegisterIngamePopups(PopupLibrary& library);
 
 }  // namespace lark

@@ -5,7 +5,8 @@
 
 namespace lark {
 
-// Stand-in: spends jewels, but does not lead to the jewel shop when they run short.
+// Spends the player's jewels. Stand-in: when they run short it shows the jewel shop's template,
+// which is a notice until the shop is built.
 class PaymentManager : public Singleton<PaymentManager> {
 public:
     // Answers the balance afterwards, which is saved at once. More than the balance is an error
@@ -20,6 +21,9 @@ public:
         DataManager::MyInfo().SetCash(jewels);
         DataManager::UserInfo().SaveDataToTextFile();
     }
+    // Whether the balance holds `jewel`; when not, the way to the jewel shop opens over the
+    // current popup.
+    bool CheckJewel(int jewel);
 };
 
 }  // namespace lark

@@ -59,7 +59,7 @@ TEST_F(IngameDataStorageTest, CollectingCountsGoalsDownToZeroAndTellsThePanelOnl
 }
 
 TEST_F(IngameDataStorageTest, TheResultNamesLevelScoreAndMovesLeft) {
-    ScoreManager::Instance()->totalScore.Set(4200);
+    ScoreManager::Instance()->totalScore().Set(4200);
     storage().moveCountBeforeFinale = 3;
     const LevelResultData result = storage().GetResultData(true);
     EXPECT_THAT(result, testing::FieldsAre(true, 12, 4200, 3, 0, 0, 0, 0, 0, 0, 0, 0));

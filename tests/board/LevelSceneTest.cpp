@@ -21,6 +21,8 @@
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/popups/IngamePopups.h"
+#include "level_ui/popups/LevelFailPopups.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
 #include "lobby/LobbyScene.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/World.h"
@@ -238,40 +240,73 @@ TEST_F(LevelSceneTest, NoPauseOpensBeforeTheFirstTurnOrWhileAnItemIsAimed) {
     EXPECT_FALSE(Popup());
 }
 
-TEST_F(LevelSceneTest, AWinWaitsForItsPiecesAndLeadsThroughTheLobbyToTheNextLevel) {
+TEST_F(LevelSceneTest, AWinShowsItsScoreRecordsItAndLeadsOnToTheNextLevel) {
+    LevelData level = LevelFromPicture(kTwoMoves);
+    level.goal_data = "b1_3";
+    level.move = 1;
+    level.star_point_1 = 1000;
+    level.star_point_2 = 3000;
+    level.star_point_3 = 9000;
+    SwitchTo(level);
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_try_count, 1);
+    ASSERT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), 1);
+
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
+    EXPECT_EQ(Manager().currentState, IN_GAME_STATE::ENDING);
+    EXPECT_EQ(DataManager::LevelHistoryDataContainer().GetHistory(1),
+              (LevelHistory{.gid = 1, .starPoint = 2, .score = 3660}));
+    RunSeconds(2);
+    EXPECT_THAT(Texts(), ::testing::IsSupersetOf({"LEVEL 1", "3,660", "Next", "1 / 10"}));
+    EXPECT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), 2);
+
+    Press("NextOrOk");
+    ASSERT_TRUE(RunUntil(
+        [] { return Popup() && Popup()->gameObject().name.starts_with("LevelStartPopup"); }));
+    EXPECT_THAT(Texts(), Contains("LEVEL 2"));
+    Press("Play");
+    ASSERT_TRUE(RunUntil([] {
+        return LevelPlayer::IsPlayersTurn() && Manager().currentState == IN_GAME_STATE::PLAYING;
+    }));
+    EXPECT_EQ(IngameDataStorage::Instance()->loadedLevelData->gid, 2);
+}
+
+TEST_F(LevelSceneTest, OkOnTheSuccessPopupLeadsToTheLobby) {
     LevelData level = LevelFromPicture(kTwoMoves);
     level.goal_data = "b1_3";
     level.move = 1;
     SwitchTo(level);
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
-    EXPECT_EQ(DataManager::StatisticInfo().current_level_try_count, 1);
-
     Drag(kFirstMove);
-    ASSERT_TRUE(RunUntil([] { return Manager().currentState == IN_GAME_STATE::ENDING; }));
-    EXPECT_THAT(Texts(), ::testing::IsSupersetOf({"LEVEL 1", "0", "3660", "OK"}));
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
+    Popup()->Close();  // As the back key does.
     ASSERT_TRUE(Reaches("Lobby"));
     EXPECT_THAT(Texts(), Contains("Level 1 cleared!"));
-
-    Press("Play");
-    ASSERT_TRUE(Reaches("Ingame"));
-    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
-    EXPECT_THAT(Texts(), Contains("LEVEL 2"));
 }
 
+// The second try of the run is even, so declining the extra moves shows an interstitial.
 TEST_F(LevelSceneTest, ALostLevelCanBeTriedAgainOrLeft) {
     LevelData level = LevelFromPicture(kTwoMoves);
     level.move = 1;
-    const auto lose = [this] {
+    const auto lose = [this](bool interstitial) {
         ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
         EXPECT_BOARD(kTwoMoves);
         Drag(kFirstMove);
-        ASSERT_TRUE(RunUntil(Popup));
-        EXPECT_EQ(LevelResultChecker::currentResult, CURRENT_LEVEL_RESULT::FAIL);
+        ASSERT_TRUE(
+            RunUntil([] { return dynamic_cast<PopUpLevelFailSlide*>(Popup()) != nullptr; }));
+        Press("No thanks");
+        ASSERT_TRUE(
+            RunUntil([] { return dynamic_cast<PopUpIngameMoveRewardAD*>(Popup()) != nullptr; }));
+        Press("No thanks");
+        EXPECT_EQ(rt::World::Current().FindByName("AdvertOverlay") != nullptr, interstitial);
+        ASSERT_TRUE(RunUntil([] { return !rt::World::Current().FindByName("AdvertOverlay"); }));
+        ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelRestart*>(Popup()) != nullptr; }));
     };
     SwitchTo(level);
-    lose();
-    Press("Retry");
-    lose();
+    lose(false);
+    Press("Start");
+    lose(true);
     Press("Leave");
     ASSERT_TRUE(Reaches("Lobby"));
     EXPECT_THAT(Texts(), Contains("Level 1 was not cleared."));

@@ -9,7 +9,7 @@
 #include "data/GlobalDataStorage.h"
 #include "data/level/GameLevelDataContainer.h"
 #include "framework/popup/PopupManager.h"
-#include "level_ui/popups/IngamePopups.h"
+#include "level_ui/popups/LevelFailPopups.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Runtime.h"
@@ -66,7 +66,8 @@ void LevelPlayer::FinishTurn() const {
 }
 
 bool LevelPlayer::IsOver() {
-    return LevelResultChecker::currentResult != CURRENT_LEVEL_RESULT::DEFAULT ||
+    const CURRENT_LEVEL_RESULT result = LevelResultChecker::currentResult;
+    return result == CURRENT_LEVEL_RESULT::SUCCESS || result == CURRENT_LEVEL_RESULT::END ||
            dynamic_cast<PopUpLevelRestart*>(PopupManager::Instance()->GetActivePopup());
 }
 

@@ -28,7 +28,7 @@ public:
     // Returns at the same point. Throws for a swap that the input refuses.
     void Play(Swap swap);
 
-    // Won, lost, or given up for want of a move.
+    // Won (after the finale), out of moves, or given up for want of a move.
     static bool IsOver();
     static bool IsPlayersTurn();
     static std::vector<Swap> Moves();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/core/Singleton.h"
+
+namespace lark {
+
+enum class Enum_AD_Type { none = 0, coin_Popup = 1, life_Popup = 2, move3_Popup = 3 };
+
+// What shows adverts. A phone's advertising SDK goes here; the desktop has DesktopAdverts.
+class AdvertProvider {
+public:
+    virtual ~AdvertProvider() = default;
+    virtual bool IsRewardedReady() const = 0;
+    // `done` hears once whether the advert was watched to its reward.
+    virtual void ShowRewarded(Enum_AD_Type placement, std::function<void(bool)> done) = 0;
+    virtual void ShowInterstitial() = 0;
+};
+
+// The game's adverts: a rewarded one answered through a callback, and interstitials.
+class GoogleMobileAdsManager final : public Singleton<GoogleMobileAdsManager> {
+public:
+    // Returns the provider installed before. Null goes back to the desktop's.
+    static AdvertProvider* Install(AdvertProvider* provider);
+
+    bool IsReadyRewardAD() const;
+    void RewardADRequest(Enum_AD_Type placement, std::function<void(bool)> done);
+    void ShowInterstitial();
+
+private:
+    static AdvertProvider& Provider();
+};
+
+// Stand-in for an advertising SDK: an overlay "plays" for 3 s of game time and then rewards.
+// It is always ready, and shows interstitials the same way, without a reward.
+class DesktopAdverts final : public AdvertProvider {
+public:
+    static constexpr float kSeconds = 3;
+
+    bool IsRewardedReady() const override { return true; }
+    void ShowRewarded(Enum_AD_Type placement, std::function<void(bool)> done) override;
+    void ShowInterstitial() override;
+};
+
+}  // namespace lark
