@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kOverlayOrder = 200;  // Above the popups.
 
+// Like the device, the provider outlives a runtime.
 AdvertProvider*& Installed() {
-    static AdvertProvider*& installed = rt::Static<AdvertProvider*>(nullptr);
+    static AdvertProvider* installed = nullptr;
     return installed;
 }
 

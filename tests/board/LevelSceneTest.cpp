@@ -32,6 +32,7 @@
 #include "runtime/ui/Text.h"
 #include "tests/support/BoardTest.h"
 #include "tests/support/LevelPlayer.h"
+#include "tests/support/LevelTest.h"
 #include "tests/support/ServerTest.h"
 
 namespace lark::test {
@@ -41,56 +42,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// Two moves, one after the other, and no spawners.
-constexpr char kTwoMoves[] = R"(
-    b1 b1 b2 b1 b3
-    b4 b5 b4 b4 b5)";
-constexpr Swap kFirstMove{{3, 1}, {2, 1}};
-
-class LevelSceneTest : public BoardTest {
-protected:
-    static GameManager& Manager() { return *GameManager::Instance(); }
-    static int Moves() { return IngameDataStorage::Instance()->moveCount.Get(); }
-    static PopupBase* Popup() { return PopupManager::Instance()->GetActivePopup(); }
-
-    // As the game does: with the player's data and a lobby, and through the scene controller.
-    void SwitchTo(const LevelData& level) {
-        RegisterLevelScene();
-        RegisterLobbyScene();
-        EnsureKeepAliveRoot();
-        DataManager::Instance()->InitAllData();
-        ASSERT_TRUE(RunUntil([] { return DataManager::Instance()->IsReady(); }));
-        RunFrames(1);
-        GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(level);
-        SceneController::SwitchScene(EnumSceneNames::Ingame);
-        ASSERT_TRUE(Reaches("Ingame"));
-    }
-    bool Reaches(std::string_view scene) {
-        return RunUntil([&] { return rt::Scenes::Current().activeName() == scene; }, 600);
-    }
-
-    static void Drag(Swap swap) {
-        const auto onScreen = [](Coordi cell) {
-            return rt::Camera::Main().WorldToScreen(
-                Slot(cell.col, cell.row).gameObject().position());
-        };
-        rt::Input::Current().PressPointer(onScreen(swap.from));
-        rt::Input::Current().MovePointer(onScreen(swap.to));
-        rt::Input::Current().ReleasePointer();
-    }
-    void Press(std::string_view button) {
-        RunSeconds(1);  // Popups answer once they have slid in.
-        rt::Input::Current().Tap(rt::UiScreenPosition(*rt::World::Current().FindByName(button)));
-        RunFrames(2);
-    }
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const rt::Text* text : rt::World::Current().FindAll<rt::Text>()) {
-            texts.push_back(text->text);
-        }
-        return texts;
-    }
-};
+class LevelSceneTest : public LevelTest {};
 
 TEST_F(LevelSceneTest, ALevelStartsWithItsSlideThenFillsTheBoardAndOpensTheInput) {
     LevelData level = LevelFromPicture(R"(

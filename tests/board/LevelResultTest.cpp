@@ -1,0 +1,325 @@
+#include <algorithm>
+
+#include "board/flow/DropController.h"
+#include "board/input/InputController.h"
+#include "board/model/MapDataManager.h"
+#include "board/result/FinaleController.h"
+#include "board/result/LevelResultChecker.h"
+#include "board/result/ScoreController.h"
+#include "board/result/ScoreManager.h"
+#include "data/config/GameOptionInfo.h"
+#include "framework/events/ObserverData.h"
+#include "framework/ui/BackButtonHandler.h"
+#include "level_ui/popups/LevelFailPopups.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
+#include "runtime/audio/Audio.h"
+#include "tests/support/FakeAdverts.h"
+#include "tests/support/LevelTest.h"
+
+namespace lark::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class LevelResultTest : public LevelTest {
+protected:
+    static CURRENT_LEVEL_RESULT Result() { return LevelResultChecker::currentResult; }
+    static int RocketsOnBoard() {
+        return static_cast<int>(std::ranges::count_if(
+            MapDataManager::Instance()->GetAllSlots(),
+            [](const TileSlot* slot) { return slot->code().starts_with("R"); }));
+    }
+    template <class T>
+    bool Shows() {
+        return RunUntil([] { return dynamic_cast<T*>(Popup()) != nullptr; });
+    }
+    // A level won by its first move, with `moves` moves.
+    static LevelData Winnable(int moves) {
+        LevelData level = LevelFromPicture(kTwoMoves);
+        level.goal_data = "b1_3";
+        level.move = moves;
+        return level;
+    }
+    // A level lost by its first move.
+    static LevelData Losable() {
+        LevelData level = LevelFromPicture(kTwoMoves);
+        level.move = 1;
+        return level;
+    }
+    void LoseFirstMove() {
+        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        Drag(kFirstMove);
+        ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    }
+
+    FakeAdverts adverts;
+};
+
+TEST_F(LevelResultTest, AWinningMoveThatLeavesNoMoveStillWins) {
+    LevelData level = LevelFromPicture("b1 b1 b2 b1");
+    level.goal_data = "b1_3";
+    LevelPlayer player(level);
+    player.Begin();
+    player.Play({{2, 0}, {3, 0}});
+    EXPECT_EQ(Result(), CURRENT_LEVEL_RESULT::SUCCESS);
+    EXPECT_FALSE(dynamic_cast<PopUpLevelRestart*>(Popup()));
+}
+
+TEST_F(LevelResultTest, TheFinaleTurnsEachMoveLeftIntoARocketThenWinsOnASettledBoard) {
+    LevelPlayer player(Winnable(6));
+    player.Begin();
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil([] { return Result() == CURRENT_LEVEL_RESULT::FINALE; }));
+    EXPECT_EQ(IngameDataStorage::Instance()->moveCountBeforeFinale, 5);
+    const int scoreBefore = ScoreController::Instance()->Score();
+
+    // Five rockets, 0.1 s of game time apart.
+    const FinaleController& finale = *LevelResultChecker::Instance()->finaleController;
+    std::vector<std::int64_t> madeAt;
+    ASSERT_TRUE(RunUntil([&] {
+        if (finale.convertedRockets().size() > madeAt.size()) {
+            madeAt.push_back(runtime().clock().frameCount());
+        }
+        return Result() != CURRENT_LEVEL_RESULT::FINALE;
+    }));
+    ASSERT_EQ(madeAt.size(), 5u);
+    for (std::size_t i = 1; i < madeAt.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(madeAt[i] - madeAt[i - 1]), 0.1 / 1.3 * 60, 1) << i;
+    }
+    EXPECT_EQ(Result(), CURRENT_LEVEL_RESULT::SUCCESS);
+    EXPECT_FALSE(DropController::Instance()->HasDropLock());
+    EXPECT_EQ(RocketsOnBoard(), 0);
+    EXPECT_EQ(Moves(), 0);
+
+    // 3000 for each 1/60 s of the 1 s count-down (game time), 100 for each rocket made, and
+    // what the rockets hit.
+    const int countDown = 3000 * 47;
+    EXPECT_GE(ScoreController::Instance()->Score(), scoreBefore + countDown + 500);
+    EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), ScoreController::Instance()->Score());
+    EXPECT_EQ(IngameDataStorage::Instance()->score, ScoreController::Instance()->Score());
+}
+
+TEST_F(LevelResultTest, AFinaleMakesNoMoreRocketsThanCandidatesAndNothingFromNoMoves) {
+    const struct {
+        int moves, rockets;
+    } cases[] = {{1, 0}, {99, 45}};  // Every open slot of the five columns is a candidate.
+    for (const auto& [moves, rockets] : cases) {
+        Restart();
+        LevelPlayer player(Winnable(moves));
+        player.Begin();
+        player.Play(kFirstMove);
+        const int afterMatch = 3 * 20 + 3 * 200 + 3 * 1000;
+        EXPECT_EQ(Result(), CURRENT_LEVEL_RESULT::SUCCESS) << moves;
+        EXPECT_EQ(GameManager::Instance()
+                      ->getController<LevelResultChecker>()
+                      ->finaleController->convertedRockets()
+                      .size(),
+                  static_cast<std::size_t>(rockets));
+        EXPECT_EQ(Moves(), 0);
+        if (rockets == 0) {
+            EXPECT_EQ(ScoreController::Instance()->Score(), afterMatch);
+        }
+    }
+}
+
+TEST_F(LevelResultTest, TheResultWaitsForFlyingPiecesAndActsOnce) {
+    SwitchTo(Losable());
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    LevelResultChecker& checker = *LevelResultChecker::Instance();
+    rt::GameObject& first = rt::GameObject::Create("Piece1");
+    rt::GameObject& second = rt::GameObject::Create("Piece2");
+    checker.AddCollectingEffect(&first);
+    checker.AddCollectingEffect(&second);
+    const int fails = DataManager::StatisticInfo().current_level_fail_count;
+
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil([] { return Result() == CURRENT_LEVEL_RESULT::FAIL; }));
+    RunSeconds(1);
+    EXPECT_FALSE(Popup());
+    checker.RemoveCollectingEffect(&first);
+    checker.RemoveCollectingEffect(&first);  // Not in the list any more.
+    EXPECT_FALSE(Popup());
+    checker.RemoveCollectingEffect(&second);
+    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    checker.RemoveCollectingEffect(&second);
+    checker.execute({});
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, fails + 1);
+}
+
+TEST_F(LevelResultTest, FiveMovesCostFiveHundredJewelsAndArriveWithTheFlight) {
+    const struct {
+        int jewels;
+        bool buys;
+    } cases[] = {{500, true}, {499, false}};
+    for (const auto& [jewels, buys] : cases) {
+        Restart();
+        SwitchTo(Losable());
+        DataManager::MyInfo().cash = jewels;
+        LoseFirstMove();
+        Press("Buy");
+        if (!buys) {
+            EXPECT_EQ(Popup()->gameObject().name.substr(0, 15), "PopUpJewelStore");
+            EXPECT_EQ(DataManager::MyInfo().cash, 499);
+            Popup()->Close();
+            ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+            continue;
+        }
+        EXPECT_EQ(DataManager::MyInfo().cash, 0);
+        RunFrames(5);
+        EXPECT_EQ(Moves(), 0);  // Until the flight lands.
+        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        EXPECT_EQ(Moves(), 5);
+        EXPECT_EQ(Result(), CURRENT_LEVEL_RESULT::DEFAULT);
+    }
+}
+
+TEST_F(LevelResultTest, TheAdvertOfferAlternatesAndItsMovesLetPlayGoOn) {
+    LevelData level = LevelFromPicture(R"(
+        v  v  v  v  v
+        b1 b1 b2 b1 b3
+        b4 b5 b4 b4 b5)");
+    level.move = 1;
+    SwitchTo(level);
+    LoseFirstMove();
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    Press("Watch");
+    EXPECT_THAT(adverts.rewardedShown, ElementsAre(Enum_AD_Type::move3_Popup));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    EXPECT_EQ(Moves(), 3);
+
+    // Out again: no second offer, straight to the restart popup.
+    IngameDataStorage::Instance()->moveCount.Set(1);
+    rt::SeededRandom random(7);
+    Drag(LevelPlayer::RandomMove(random));
+    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    Press("No thanks");
+    EXPECT_TRUE(Shows<PopUpLevelRestart>());
+}
+
+TEST_F(LevelResultTest, AnAdvertThatIsNotReadyRewardsAtOnceAndOfflineShowsANotice) {
+    SwitchTo(Losable());
+    adverts.ready = false;
+    device.reachable = false;
+    LoseFirstMove();
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    Press("Watch");
+    EXPECT_EQ(Popup()->gameObject().name.substr(0, 19), "PopUpConnectionLost");
+    Popup()->Close();
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+
+    device.reachable = true;
+    Press("Watch");
+    EXPECT_TRUE(adverts.rewardedShown.empty());
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    EXPECT_EQ(Moves(), 3);
+}
+
+TEST_F(LevelResultTest, TheRestartAdvertGivesThreeMovesOnceAtTheNextStart) {
+    SwitchTo(Losable());
+    LoseFirstMove();
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpLevelRestart>());
+    Press("Advert");
+    ASSERT_TRUE(RunUntil([] { return LevelPlayer::IsPlayersTurn() && Moves() == 4; }));
+    EXPECT_FALSE(GlobalDataStorage::Instance()->ShownAdd3moveRewardAD);
+}
+
+TEST_F(LevelResultTest, TheBackKeyOnTheRestartPopupLeavesTheLevel) {
+    SwitchTo(Losable());
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+    LoseFirstMove();
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpLevelRestart>());
+    RunSeconds(1);
+    rt::Input::Current().ReleaseBackKey();
+    EXPECT_TRUE(Reaches("Lobby"));
+}
+
+TEST_F(LevelResultTest, TheBackKeyPausesOnlyAnIdleBoard) {
+    SwitchTo(Winnable(5));
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    RunFrames(4);
+    rt::Input::Current().ReleaseBackKey();
+    RunFrames(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(Shows<PopUpLevelSuccess>());
+}
+
+TEST_F(LevelResultTest, TheRestartPopupShowsEachGoalOnceByItsDisplayCode) {
+    using Goal = PopUpLevelRestart::ShownGoal;
+    const struct {
+        const char* goals;
+        std::vector<Goal> shown;
+    } cases[] = {
+        {"opu2_10/tsf3_4//ocu_3", {{"opu1", "10"}, {"tsf2g", "4"}}},
+        {"oto1_2/ot_3/otc_5/oro2_1/tsf1_2",
+         {{"otob", "2"}, {"ot", "5"}, {"oro1", "1"}, {"tsf1g", "2"}}},
+        {"b1_5/ocu_x_7/b2/b1_6", {{"b1", "6"}, {"ocu", "7"}}},
+        {"", {}},
+    };
+    for (const auto& [goals, shown] : cases) {
+        EXPECT_EQ(PopUpLevelRestart::ParseGoalData(goals), shown) << goals;
+    }
+}
+
+TEST_F(LevelResultTest, AnInterstitialIsDueOnceTheSuccessCountReachesTwo) {
+    GameOptionInfo::Ad_interstitial_on = true;
+    GlobalDataStorage::Instance()->levelSuccessTotalCount = 5;  // Counted while it was off.
+    LevelData level = Winnable(1);
+    level.gid = 12;
+    SwitchTo(level);
+    DataManager::UserInfo().myInfo.current_game_level = 12;
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    ASSERT_TRUE(Shows<PopUpLevelSuccess>());
+    EXPECT_TRUE(GlobalDataStorage::Instance()->canShowInterstitialAD);
+    EXPECT_EQ(GlobalDataStorage::Instance()->levelSuccessTotalCount, 0);
+}
+
+TEST_F(LevelResultTest, TheScoreCountsStarsAtTheirThresholdsAndStartsAgainWithEachLevel) {
+    LevelData level = Winnable(9);
+    level.star_point_1 = 60;
+    level.star_point_2 = 100;
+    level.star_point_3 = 200;
+    LevelPlayer player(level);
+    player.Begin();
+    ScoreController& score = *ScoreController::Instance();
+    const struct { int add, stars; } steps[] = {{59, 0}, {1, 1}, {139, 2}, {1, 3}, {-150, 3}};
+    for (const auto& [add, stars] : steps) {
+        score.AddEachScore(add);
+        EXPECT_EQ(score.StarPoint(), stars) << score.Score();
+    }
+    EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), 50);
+
+    Restart();
+    LevelPlayer again(level);
+    again.Begin();
+    EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), 0);
+}
+
+// A reload that does not finish the level must leave nothing of the old scene listening.
+TEST_F(LevelResultTest, ThreeReloadsLeaveOneListenerEach) {
+    SwitchTo(LevelFromPicture(kTwoMoves));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        rt::Scenes::Current().LoadAsync("Ingame");
+        ASSERT_TRUE(RunUntil([] { return !LevelPlayer::IsPlayersTurn(); }));
+    }
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    rt::Audio::Current().ClearHistory();
+    Drag({{0, 0}, {0, 1}});
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(rt::Audio::Current().history(), "qz_sfx_in_block_mismatch"), 1);
+}
+
+}  // namespace
+}  // namespace lark::test
