@@ -52,7 +52,8 @@ void AddControllers(GameManager& manager) {
     // First: the others find a board when their level starts.
     AddController<BlockPlaceController>(manager);
     auto* hint = &AddController<HintController>(manager);
-    AddController<InputController>(manager).hintController = hint;
+    auto& input = AddController<InputController>(manager);
+    input.hintController = hint;
     AddController<MatchingController>(manager);
     AddController<ComboChecker>(manager).hintController = hint;
     AddController<SpecialBlockTrigger>(manager);
@@ -62,6 +63,7 @@ void AddControllers(GameManager& manager) {
     AddController<ShuffleChecker>(manager);
     auto& result = AddController<LevelResultChecker>(manager);
     result.finaleController = &result.gameObject().Add<FinaleController>();
+    input.finaleController = result.finaleController;
     result.txtMove = manager.txtMove;
     AddController<TurnCompleteController>(manager).hintController = hint;
     AddController<ScoreController>(manager);

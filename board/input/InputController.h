@@ -3,38 +3,61 @@
 #include <vector>
 
 #include "board/flow/IController.h"
+#include "board/pieces/BlockRef.h"
 #include "runtime/core/Behaviour.h"
+#include "runtime/core/Math.h"
 
 namespace lark {
 
+class FinaleController;
 class HintController;
 class TileSlot;
 
 enum class INPUT_STATE { LOCK, DEFAULT, ITEM, FINALE, TUTORIAL };
 
-// Stand-in: swaps by a drag and undoes a swap that matched nothing. It has no selection by taps, no
-// selection mark, and nothing for items, the finale or tutorials.
+// Turns the pointer into swaps: a block is picked by a press, and swapped with a neighbour by a
+// second tap or a drag towards it. A swap that matched nothing is undone.
 class InputController final : public rt::Behaviour, public IController {
 public:
-    HintController* hintController = nullptr;  // Set by the scene.
+    HintController* hintController = nullptr;      // Set by the scene.
+    FinaleController* finaleController = nullptr;  // Set by the scene.
     INPUT_STATE CurrentState = INPUT_STATE::LOCK;
 
     void LevelStart() override;
     void LevelFinish() override;
 
-    void ChangeState(INPUT_STATE state) { CurrentState = state; }
+    void ChangeState(INPUT_STATE state);
     bool TouchEnable() const;
+    // Puts the marked block back to its size.
+    void HideTouchEffect();
 
-    // Moves the block of `first` to `second` as the player would. False, and nothing happens, while
-    // a turn runs, and unless the slots are neighbours whose blocks can both move.
-    bool Swap(TileSlot& first, TileSlot& second);
+    // The neighbour a drag at `degrees` (from the screen's up, clockwise) points to. Half-open
+    // bands: up below 46 and above 315, right to 135, down to 225, left to 315.
+    static Coordi GetTileByDegree(float degrees, Coordi from);
+    // True unless `b` is one of `a`'s four orthogonal neighbours; the same slot is far.
+    static bool IsFarTile(const TileSlot& a, const TileSlot& b);
+    static bool IsSelectableTile(const TileSlot* slot);
+
+    const std::vector<TileSlot*>& selection() const { return _downSelectedTiles; }
+    Block* lastSelectedBlock() const { return _lastSelectedBlock.get(); }
 
 private:
     void Update() override;
 
+    void OnPress(rt::Vec2 screen);
+    void OnRelease(rt::Vec2 screen);
+    void OnDrag(rt::Vec2 screen);
+    static TileSlot* GetTileSlotFromRayCast(rt::Vec2 screen);
+    void SaveDownSelectedTiles(TileSlot* slot);
+    void ShowTouchEffect(TileSlot& slot);
+    void CheckSelectedTiles(TileSlot* first, TileSlot* second);
+    void SwapBlockData(TileSlot& first, TileSlot& second);
+    void PlaySwapTween(TileSlot& first, TileSlot& second);
     void OnMatchingFail(const std::vector<TileSlot*>& slots);
 
-    TileSlot* pressedSlot_ = nullptr;
+    BlockRef _lastSelectedBlock;
+    std::vector<TileSlot*> _downSelectedTiles;
+    bool dragOpen_ = false;
 };
 
 }  // namespace lark

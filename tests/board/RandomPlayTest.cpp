@@ -40,9 +40,13 @@ private:
         for (int turn = 1; turn <= turns && !player.IsOver() && !HasFailure(); ++turn) {
             ExpectNothingLeftToDo();
             player.TakeSteps();
-            player.Play(player.RandomMove(choice));
-            EXPECT_EQ(IngameDataStorage::Instance()->moveCount.Get(), level.move - turn);
+            const int moves = IngameDataStorage::Instance()->moveCount.Get();
+            player.Play(player.RandomSwap(choice), player.RandomGesture(choice));
             const std::string steps = player.TakeSteps();
+            // Only a swap that matched spends a move.
+            const bool matched = steps.starts_with("MATCHING ");
+            EXPECT_EQ(IngameDataStorage::Instance()->moveCount.Get(), moves - (matched ? 1 : 0))
+                << steps;
             EXPECT_EQ(steps.find("LEVEL_RESULT_CHECK"), steps.rfind("LEVEL_RESULT_CHECK")) << steps;
         }
         EXPECT_THAT(TakeErrors(), IsEmpty()) << PictureOfBoard();

@@ -14,6 +14,8 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Scenes.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
 #include "tests/support/BoardBench.h"
 #include "tests/support/BoardInvariants.h"
 
@@ -35,6 +37,9 @@ LevelPlayer::LevelPlayer(const LevelData& level, bool watch) : watch_(watch) {
     GameManager::Instance()->stepStarted.Add({this, [this](LOGIC_SEQUENCE step) {
                                                   if (!steps_.empty()) steps_ += ' ';
                                                   steps_ += NameOf(step);
+                                                  if (step == LOGIC_SEQUENCE::MATCHING) {
+                                                      ++matchings_;
+                                                  }
                                               }});
     if (watch_) BoardWatcher::Install();
 }
@@ -47,13 +52,24 @@ void LevelPlayer::Begin() {
     FinishTurn();
 }
 
-void LevelPlayer::Play(Swap swap) {
-    const auto [from, to] = swap;
-    if (!Input().Swap(BoardBench::Slot(from.col, from.row), BoardBench::Slot(to.col, to.row))) {
-        throw rt::Error(rt::Format("Cannot swap {0}_{1} with {2}_{3}:\n{4}", from.col, from.row,
-                                   to.col, to.row, PictureOfBoard()));
+bool LevelPlayer::Play(Swap swap, Gesture gesture) {
+    const auto onScreen = [](Coordi cell) {
+        return rt::Camera::Main().WorldToScreen(
+            BoardBench::Slot(cell.col, cell.row).gameObject().position());
+    };
+    rt::Input& input = rt::Input::Current();
+    input.PressPointer(onScreen(swap.from));
+    if (gesture == Gesture::TapTap) {
+        input.ReleasePointer();
+        input.PressPointer(onScreen(swap.to));
+    } else {
+        input.MovePointer(onScreen(swap.to));
     }
+    input.ReleasePointer();
+    const int matchingBefore = matchings_;
+    rt::Runtime::Current().RunFrames(gesture == Gesture::TapTap ? 5 : 4);
     FinishTurn();
+    return matchings_ > matchingBefore;
 }
 
 void LevelPlayer::FinishTurn() const {
@@ -93,6 +109,19 @@ Swap LevelPlayer::RandomMove(rt::RandomSource& random) {
     const std::vector<Swap> moves = Moves();
     if (moves.empty()) throw rt::Error("The player has no move:\n" + PictureOfBoard());
     return moves[random.Range(0, static_cast<int>(moves.size()))];
+}
+
+Swap LevelPlayer::RandomSwap(rt::RandomSource& random) {
+    const std::vector<TileSlot*>& slots = MapDataManager::Instance()->GetAllSlots();
+    if (slots.empty()) throw rt::Error("The level has no board");
+    const TileSlot& from = *slots[random.Range(0, static_cast<int>(slots.size()))];
+    const std::vector<TileSlot*> around = MapDataManager::Instance()->getTileSlot4Dir(from);
+    if (around.empty()) return {from.coordi(), from.coordi()};
+    return {from.coordi(), around[random.Range(0, static_cast<int>(around.size()))]->coordi()};
+}
+
+Gesture LevelPlayer::RandomGesture(rt::RandomSource& random) {
+    return random.Range(0, 2) == 0 ? Gesture::Drag : Gesture::TapTap;
 }
 
 std::string LevelPlayer::TakeSteps() {

@@ -15,6 +15,9 @@ struct Swap {
     Coordi to;
 };
 
+// How the player's finger makes a swap.
+enum class Gesture { Drag, TapTap };
+
 // Plays a level in the real level scene, one whole turn at a time. It needs a running rt::Runtime
 // and nothing of the test framework. A turn that never ends throws.
 class LevelPlayer : public rt::Object {
@@ -25,8 +28,9 @@ public:
 
     // Taps the start slide away and waits until the player may swap, or the level is over.
     void Begin();
-    // Returns at the same point. Throws for a swap that the input refuses.
-    void Play(Swap swap);
+    // Makes the gesture through the real pointer input and returns at the same point. False when
+    // the input took no swap (a block that cannot move, say).
+    bool Play(Swap swap, Gesture gesture = Gesture::Drag);
 
     // Won (after the finale), out of moves, or given up for want of a move.
     static bool IsOver();
@@ -34,6 +38,9 @@ public:
     static std::vector<Swap> Moves();
     // One of the moves, in either direction. The game's own source of chance is left alone.
     static Swap RandomMove(rt::RandomSource& random);
+    // Any two neighbouring slots, as a player may try them: refused and matchless swaps included.
+    static Swap RandomSwap(rt::RandomSource& random);
+    static Gesture RandomGesture(rt::RandomSource& random);
 
     // The steps since the last call, such as "MATCHING SPECIAL_BLOCK_MAKE DROP SHUFFLE".
     std::string TakeSteps();
@@ -43,6 +50,7 @@ private:
 
     bool watch_;
     std::string steps_;
+    int matchings_ = 0;
 };
 
 // The levels of the shipped store.
