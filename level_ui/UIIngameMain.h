@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Math.h"
+#include "runtime/tween/Tween.h"
 
 namespace rt {
 class Text;
@@ -11,12 +12,15 @@ class Text;
 
 namespace lark {
 
-struct GoalCollectingData;
+class UIIngameTopGoalItem;
+class UIIngameTopScore;
 
-// Stand-in: a plain bar with the level, the moves, the goals and the score, and a pause button. It
-// has no stars and no item buttons.
+// The HUD of a level: the moves left with their low-moves warning, the goal panel, the score bar
+// with its trophies, and the pause button. It keeps no state of the game beyond what it shows.
 class UIIngameMain final : public rt::Behaviour {
 public:
+    static constexpr int kWarningMoves = 5;
+
     // With its canvas and everything on it.
     static UIIngameMain& Create();
 
@@ -25,34 +29,29 @@ public:
     void ShowAni();
 
     // Stands in the world where the move counter is seen.
-    rt::GameObject& moveTarget() const { return *markers_.front().inWorld; }
+    rt::GameObject& moveTarget() const { return *moveMarker_; }
+    UIIngameTopGoalItem& goal() const { return *goal_; }
+    UIIngameTopScore& score() const { return *score_; }
+    rt::Text& txtMove() const { return *moves_; }
+    bool IsMoveWarning() const { return moveAnimation_.IsPlaying(); }
 
 private:
-    struct Goal {
-        std::string code;
-        int left;
-        rt::Text* count;
-    };
-
-    // Pieces fly in the world, so each element they fly to has an object there that follows it.
-    struct Marker {
-        rt::GameObject* element;
-        rt::GameObject* inWorld;
-    };
-
     void Update() override;
 
-    rt::GameObject& AddMarker(rt::GameObject& element);
-    void AddGoal(const std::string& code, int count, float x);
-    void UpdateDisplay(const GoalCollectingData& collected);
+    void OnMoves(int moves);
+    // Puts the objects in the world where the HUD's elements are seen. Only a new screen or a new
+    // layout moves them, so an idle frame costs one comparison.
+    void PlaceMarkers();
 
     rt::GameObject* topBar_ = nullptr;
-    rt::GameObject* goalPanel_ = nullptr;
-    rt::Text* level_ = nullptr;
+    rt::GameObject* bottomBar_ = nullptr;
     rt::Text* moves_ = nullptr;
-    rt::Text* score_ = nullptr;
-    std::vector<Goal> goals_;
-    std::vector<Marker> markers_;
+    rt::GameObject* moveMarker_ = nullptr;
+    UIIngameTopGoalItem* goal_ = nullptr;
+    UIIngameTopScore* score_ = nullptr;
+    rt::Color movesColor_;
+    rt::Tween moveAnimation_;
+    rt::Vec2 placedFor_{-1, -1};
 };
 
 }  // namespace lark

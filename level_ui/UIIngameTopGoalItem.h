@@ -3,19 +3,43 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "level_ui/UIGoalItem.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Static.h"
 
 namespace lark {
 
-// Stand-in: only the table of goal icons, which UIIngameMain fills. It has no layouts of its own.
-class UIIngameTopGoalItem {
+struct GoalCollectingData;
+
+// The goal panel of the HUD: one goal layout for each number of goals, each goal's icon, its
+// remaining count and its done mark. It also fills the table of icons that collected pieces fly to.
+class UIIngameTopGoalItem final : public rt::Behaviour {
 public:
     using IconTable = std::map<std::string, rt::Ref<rt::GameObject>, std::less<>>;
 
     // By goal code: the object whose world position collected pieces fly to.
     static inline IconTable& goalICons = rt::Static<IconTable>();
+
+    static UIIngameTopGoalItem& Create(rt::GameObject& parent, rt::Vec2 position, float width);
+
+    void LevelStart();
+    void LevelFinish();
+    void UpdateDisplay(const GoalCollectingData& collected);
+
+    // The objects in the world that stand where the icons are seen; the HUD moves them.
+    const std::vector<std::pair<rt::GameObject*, rt::GameObject*>>& markers() const {
+        return markers_;
+    }
+    const std::vector<GoalSlot>& goals() const { return goals_; }
+    int Left(std::string_view code) const;
+
+private:
+    float width_ = 0;
+    std::vector<GoalSlot> goals_;
+    std::vector<int> left_;
+    std::vector<std::pair<rt::GameObject*, rt::GameObject*>> markers_;  // Icon, in the world.
 };
 
 }  // namespace lark
