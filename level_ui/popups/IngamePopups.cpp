@@ -52,6 +52,7 @@ void BuildStartSlide(rt::GameObject& root) {
         {&popup, [&popup](const rt::PointerEvent&) { popup.ClickOnOtherArea(); }});
     rt::GameObject& panel =
         ui::AddPanel(root, "Panel", {.size = {960, kSlideHeight}}, kSlideColor).gameObject();
+    popup.panel = &panel;
     ui::AddText(panel, "Title", {{0, 200}, {900, 110}}, LevelTitle(), 88);
     popup.goals = &UIGoalItem::Create(panel, {0, 20}, 800);
     popup.txtGameModeDescription = &ui::AddText(panel, "Task", {{0, -190}, {900, 90}}, "", 60);
@@ -235,16 +236,17 @@ void PopUpLevelStartSlidePopUp::Start() {
 }
 
 void PopUpLevelStartSlidePopUp::PlayPopupInAnimation() {
-    gameObject().localPosition = {0, kSlideHeight * 0.5f + ScreenHeightFor(gameObject()), 1};
-    rt::tween::LocalMove(gameObject(), {0, 0, 1}, kSlideSeconds).SetOwner(this).OnComplete([this] {
+    gameObject().localPosition = {};
+    panel->localPosition = {0, kSlideHeight * 0.5f + ScreenHeightFor(gameObject()), 1};
+    rt::tween::LocalMove(*panel, {0, 0, 1}, kSlideSeconds).SetOwner(this).OnComplete([this] {
         closeTimer_ = rt::After(this, kSlideStaySeconds, [this] { Close(); });
     });
 }
 
 rt::Sequence PopUpLevelStartSlidePopUp::PlayPopupOutAnimation() {
     DisableColliders();
-    return rt::Sequence(this).Append(rt::tween::LocalMove(
-        gameObject(), {0, -2 * ScreenHeightFor(gameObject()), 0}, kSlideOutSeconds));
+    return rt::Sequence(this).Append(
+        rt::tween::LocalMove(*panel, {0, -2 * ScreenHeightFor(gameObject()), 0}, kSlideOutSeconds));
 }
 
 void PopUpLevelStartSlidePopUp::Close() {

@@ -19,6 +19,8 @@ class PopUpLevelStartSlidePopUp final : public PopUpForIngame {
 public:
     UIGoalItem* goals = nullptr;
     rt::Text* txtGameModeDescription = nullptr;
+    // What drops in. The popup itself stays put, so a tap anywhere closes it during the drop.
+    rt::GameObject* panel = nullptr;
 
     void PlayPopupInAnimation() override;
     rt::Sequence PlayPopupOutAnimation() override;
