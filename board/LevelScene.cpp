@@ -54,6 +54,7 @@ void AddControllers(GameManager& manager) {
     auto* hint = &AddController<HintController>(manager);
     auto& input = AddController<InputController>(manager);
     input.hintController = hint;
+    hint->inputController = &input;
     AddController<MatchingController>(manager);
     AddController<ComboChecker>(manager).hintController = hint;
     AddController<SpecialBlockTrigger>(manager);

@@ -21,6 +21,7 @@ Runtime::Runtime(RuntimeConfig config)
       folders_(std::move(config.folders)),
       preferences_(std::make_unique<Preferences>(folders_.persistent)),
       random_(std::make_unique<SeededRandom>(config.seed)),
+      seed_(config.seed),
       scenes_(std::make_unique<Scenes>()),
       scheduler_(std::make_unique<Scheduler>(clock_)),
       tweener_(std::make_unique<Tweener>(clock_)),

@@ -100,6 +100,8 @@ public:
 
     Clock& clock() { return clock_; }
     const Folders& folders() const { return folders_; }
+    // The seed of the run, for a stream of chance of its own that must not draw from random().
+    std::uint64_t seed() const { return seed_; }
     Preferences& preferences() { return *preferences_; }
     RandomSource& random() { return *random_; }
     Scenes& scenes() { return *scenes_; }
@@ -115,6 +117,7 @@ private:
     Folders folders_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<RandomSource> random_;
+    std::uint64_t seed_ = 1;
     std::unique_ptr<Scenes> scenes_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Tweener> tweener_;
