@@ -1,6 +1,11 @@
 #include "tests/support/Replay.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "board/pieces/Block.h"
+#include "data/GameDefine.h"
+#include "runtime/core/Pool.h"
 
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/RuntimeTest.h"
@@ -10,7 +15,17 @@ namespace {
 
 using ::testing::IsEmpty;
 
-class ReplayTest : public RuntimeTest, public ::testing::WithParamInterface<std::string> {};
+class ReplayTest : public RuntimeTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The level's blocks rest in their pool once taken back, so it holds one of every kind made.
+    static bool WasMade(const std::string& code) {
+        const rt::Pool* pool = rt::Pool::Find(GameDefine::BLOCK_POOL_NAME);
+        if (!pool) return false;
+        const std::vector<Block*> blocks = pool->gameObject().GetAllInChildren<Block>();
+        return std::ranges::any_of(blocks,
+                                   [&](const Block* block) { return block->code() == code; });
+    }
+};
 
 TEST_P(ReplayTest, EndsAsRecorded) {
     Replay replay = Replay::Load(GetParam());
@@ -28,6 +43,9 @@ TEST_P(ReplayTest, EndsAsRecorded) {
     EXPECT_EQ(played.score, recorded.score);
     EXPECT_EQ(played.goals, recorded.goals);
     EXPECT_EQ(played.result, recorded.result);
+    for (const std::string& code : replay.makes.value_or(std::vector<std::string>{})) {
+        EXPECT_TRUE(WasMade(code)) << code;
+    }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -102,6 +102,9 @@ Replay::Outcome Replay::Play(bool watch) const {
     Session session(*this, watch);
     // A game that has gone astray stops with an error line, and its turns so far show where.
     rt::Guarded([&] {
+        for (const std::string& swap : opening.value_or(std::vector<std::string>{})) {
+            session.Play(SwapFrom(swap));
+        }
         for (const std::string& swap : swaps) session.Play(SwapFrom(swap));
     });
     return session.Finish();
@@ -111,6 +114,9 @@ void Replay::Record() {
     Session session(*this, true);
     rt::SeededRandom choice(seed);
     swaps.clear();
+    for (const std::string& swap : opening.value_or(std::vector<std::string>{})) {
+        session.Play(SwapFrom(swap));
+    }
     while (!LevelPlayer::IsOver()) {
         const Swap swap = LevelPlayer::RandomMove(choice);
         swaps.push_back(ToText(swap));

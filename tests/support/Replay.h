@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct Replay {
 
     LevelData level;
     std::uint32_t seed = 1;
+    // Played first, and kept by Record: the swap that sets off what the replay is about.
+    std::optional<std::vector<std::string>> opening;
     std::vector<std::string> swaps;  // "3_4 3_5": the block of column 3, row 4 goes up.
+    // Codes of blocks the level must have made, such as the combination its opening makes.
+    std::optional<std::vector<std::string>> makes;
     Outcome outcome;
 
     // `name` is that of a file in tests/board/replays, without ".json". Both throw on failure.
@@ -36,11 +41,12 @@ struct Replay {
     static std::vector<std::string> Names();
 
     Outcome Play(bool watch = true) const;
-    // Plays the level to its end with random moves, and replaces the swaps and the outcome.
+    // Plays the opening, then the level to its end with random moves, and replaces the swaps and
+    // the outcome.
     void Record();
 
     void MapFields(platform::json::Fields& fields) {
-        JSON_FIELDS(fields, level, seed, swaps, outcome);
+        JSON_FIELDS(fields, level, seed, opening, swaps, makes, outcome);
     }
 };
 
