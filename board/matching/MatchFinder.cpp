@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "blocks/obstacles/Covers.h"
 #include "blocks/specials/BlockTNT.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockCover.h"
+#include "data/GameDefine.h"
 
 namespace lark::MatchFinder {
 namespace {
@@ -190,11 +192,16 @@ private:
         }
     }
 
-    // Whether the slot matches the key. If so, its bubble is noted.
+    // Whether the slot matches the key. If so, its bubble is noted. The squares around a slot
+    // share their corners, and nothing moves during a search, so each slot is looked at once.
     bool Visit(const TileSlot* slot) {
-        if (!IsMatching(slot)) return false;
-        CheckBubbleObtacle(*slot);
-        return true;
+        if (!slot) return false;
+        Seen& seen = seen_[slot->col() * GameDefine::MAX_ROW + slot->row()];
+        if (seen == Seen::NotYet) {
+            seen = IsMatching(slot) ? Seen::Matches : Seen::DoesNot;
+            if (seen == Seen::Matches) CheckBubbleObtacle(*slot);
+        }
+        return seen == Seen::Matches;
     }
 
     bool IsMatching(const TileSlot* slot) const {
@@ -226,6 +233,8 @@ private:
     const std::string& colour_;
     SpecialBlockMakeData match_;
     bool metBubble_ = false;
+    enum class Seen : std::uint8_t { NotYet, Matches, DoesNot };
+    std::array<Seen, GameDefine::MAX_COL * GameDefine::MAX_ROW> seen_{};
 };
 
 SpecialBlockMakeData Find(TileSlot& slot, bool isCombo) {
