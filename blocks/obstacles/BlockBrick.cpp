@@ -65,17 +65,12 @@ rt::GameObject& BlockBrickStorage::GetObject(BRICK_POS_TYPE type, int hp,
 void BlockBrick::ShowFromPool() {
     _isDie = false;
     hp_ = 5;
-    BlockObstacle::ShowFromPool();
+    WithHitPoints::ShowFromPool();
     HideIcon();  // The look piece is the picture.
 }
 
 void BlockBrick::SetIcon(std::string_view /*spriteName*/) {
     SetLocationType();
-}
-
-void BlockBrick::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
 }
 
 void BlockBrick::OnMatchingAround() {

@@ -6,6 +6,7 @@
 
 #include "blocks/BlockObstacle.h"
 #include "blocks/ObstacleInterfaces.h"
+#include "blocks/obstacles/HitPoints.h"
 
 namespace lark {
 
@@ -29,7 +30,7 @@ struct BlockBrickStorage {
 
 // A wall piece. When it breaks, the bricks of its colour next to it break 0.1 s later, whatever
 // their hit points, and so on along the wall.
-class BlockBrick : public BlockObstacle, public IMatchingAroundObs, public IHPBlock {
+class BlockBrick : public WithHitPoints<BlockObstacle, 5>, public IMatchingAroundObs {
 public:
     void ShowFromPool() override;
     // A brick's look is a piece chosen by its neighbours.
@@ -40,9 +41,6 @@ public:
     void PlayBreakEffect() override;
 
     void OnMatchingAround() override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 5; }
 
     // Chooses the look again from the bricks beside it. Not redone when a neighbour goes.
     virtual void SetLocationType() {}
@@ -58,7 +56,6 @@ protected:
     void DestroyLook();
 
     bool _isDie = false;
-    int hp_ = 5;
 
 private:
     void Damage();

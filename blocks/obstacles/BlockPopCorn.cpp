@@ -19,16 +19,11 @@ constexpr std::string_view kGoalPiece = "opo1";
 
 void BlockPopCorn::ShowFromPool() {
     hp_ = 1;
-    BlockObstacle::ShowFromPool();
+    WithHitPoints::ShowFromPool();
 }
 
 void BlockPopCorn::SetIcon(std::string_view /*spriteName*/) {
-    BlockObstacle::SetIcon(obstacle::WithHitPoints(*this, hp_));
-}
-
-void BlockPopCorn::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(obstacle::IconName(*this, hp_));
 }
 
 void BlockPopCorn::OnMatchingAround() {

@@ -39,12 +39,7 @@ void Play(rt::GameObject* effect, std::string_view trigger) {
 // Acrylic.
 
 void BlockAcrylic::SetIcon(std::string_view /*spriteName*/) {
-    BlockCover::SetIcon(obstacle::WithHitPoints(*this, hp_));
-}
-
-void BlockAcrylic::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(obstacle::IconName(*this, hp_));
 }
 
 void BlockAcrylic::OnMatchingAround() {
@@ -172,16 +167,11 @@ void BlockBubble::Go() {
 
 void BlockRope::ShowFromPool() {
     hp_ = 4;
-    BlockCover::ShowFromPool();
+    WithHitPoints::ShowFromPool();
 }
 
 void BlockRope::SetIcon(std::string_view /*spriteName*/) {
-    BlockCover::SetIcon(obstacle::WithHitPoints(*this, hp_));
-}
-
-void BlockRope::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(obstacle::IconName(*this, hp_));
 }
 
 void BlockRope::OnMatching(bool /*useEffect*/) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "blocks/ObstacleInterfaces.h"
+#include "blocks/obstacles/HitPoints.h"
 #include "board/pieces/BlockCover.h"
 
 namespace lark {
@@ -10,7 +11,7 @@ namespace lark {
 // A pane over a block, worn down by matches in its slot or next to it, hits and items. It counts
 // for its goal at once and gives no points. The block below is checked for a match when the pane's
 // last effect has played.
-class BlockAcrylic : public BlockCover, public IMatchingAroundObs, public IHPBlock {
+class BlockAcrylic : public WithHitPoints<BlockCover, 2>, public IMatchingAroundObs {
 public:
     // "oac" and the hit points.
     void SetIcon(std::string_view spriteName) override;
@@ -18,14 +19,9 @@ public:
     void OnDamageBy(Block* attacker) override;
 
     void OnMatchingAround() override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 2; }
 
 private:
     void Damage();
-
-    int hp_ = 2;
 };
 
 // Popped by one match of its block, one hit or one item. It falls with its block, and a match
@@ -57,7 +53,7 @@ private:
 
 // Cut by matches of its block, hits and items. Its block stays put under it; the last cut frees
 // the block, scores and counts for the goal at once.
-class BlockRope : public BlockCover, public IMatchingDirectObs, public IHPBlock {
+class BlockRope : public WithHitPoints<BlockCover, 4>, public IMatchingDirectObs {
 public:
     static constexpr float kLockSeconds = 0.7f;
     static constexpr float kCutSeconds = 0.8f;
@@ -69,16 +65,11 @@ public:
     void OnDamageBy(Block* attacker) override;
 
     void OnMatching(bool useEffect) override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 4; }
 
 private:
     void Damage();
     void PlayCutEffect();
     void Go();
-
-    int hp_ = 4;
 };
 
 }  // namespace lark

@@ -30,7 +30,7 @@ bool CoverSparesPopcorn(Block& popcorn) {
     return true;
 }
 
-std::string WithHitPoints(const Block& block, int hp) {
+std::string IconName(const Block& block, int hp) {
     return block.code() + std::to_string(hp);
 }
 

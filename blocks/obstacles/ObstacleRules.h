@@ -22,7 +22,7 @@ bool CoverSpares(Block& obstacle);
 bool CoverSparesPopcorn(Block& popcorn);
 
 // The kind's code followed by its hit points, as its sprites are named.
-std::string WithHitPoints(const Block& block, int hp);
+std::string IconName(const Block& block, int hp);
 bool IsGoal(const Block& block);
 
 void PlaySound(std::string_view clip);

@@ -41,16 +41,11 @@ bool AllGoalsCollected() {
 
 void BlockWood::ShowFromPool() {
     hp_ = 1;
-    BlockObstacle::ShowFromPool();
+    WithHitPoints::ShowFromPool();
 }
 
 void BlockWood::SetIcon(std::string_view /*spriteName*/) {
-    BlockObstacle::SetIcon(hp_ == 1 ? code() : obstacle::WithHitPoints(*this, hp_));
-}
-
-void BlockWood::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(hp_ == 1 ? code() : obstacle::IconName(*this, hp_));
 }
 
 void BlockWood::OnMatchingAround() {
@@ -89,12 +84,7 @@ void BlockWood::Damage() {
 // Cushion.
 
 void BlockCushion::SetIcon(std::string_view /*spriteName*/) {
-    BlockObstacle::SetIcon(hp_ == 1 ? code() : obstacle::WithHitPoints(*this, 2));
-}
-
-void BlockCushion::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(hp_ == 1 ? code() : obstacle::IconName(*this, 2));
 }
 
 void BlockCushion::OnMatchingAround() {

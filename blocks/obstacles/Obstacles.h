@@ -4,6 +4,7 @@
 
 #include "blocks/BlockObstacle.h"
 #include "blocks/ObstacleInterfaces.h"
+#include "blocks/obstacles/HitPoints.h"
 
 namespace lark {
 
@@ -11,7 +12,7 @@ class TileSlot;
 
 // Loses a hit point to every match next to it, hit and item, scores when it breaks and counts for
 // its goal at once.
-class BlockWood : public BlockObstacle, public IMatchingAroundObs, public IHPBlock {
+class BlockWood : public WithHitPoints<BlockObstacle, 1>, public IMatchingAroundObs {
 public:
     void ShowFromPool() override;
     // "ot" with one hit point, "ot3" with three.
@@ -21,18 +22,13 @@ public:
     bool CheckBlockCoverOnMatching() override;
 
     void OnMatchingAround() override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 1; }
 
 private:
     void Damage();
-
-    int hp_ = 1;
 };
 
 // Like the wood, but its goal piece flies, and a rocket's ray stops at it.
-class BlockCushion : public BlockObstacle, public IMatchingAroundObs, public IHPBlock {
+class BlockCushion : public WithHitPoints<BlockObstacle, 1>, public IMatchingAroundObs {
 public:
     // "ocu" with one hit point, "ocu2" with more.
     void SetIcon(std::string_view spriteName) override;
@@ -43,15 +39,10 @@ public:
     void ForceDestroy() override;
 
     void OnMatchingAround() override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 1; }
 
 private:
     void Damage();
     void Die();
-
-    int hp_ = 1;
 };
 
 // Never breaks: every match next to it, hit and item sends a toast to its goal.

@@ -56,7 +56,7 @@ void BlockCherry::FlyCollectEffect(rt::GameObject& effect) {
 
 void BlockPudding::ShowFromPool() {
     hp_ = 6;
-    BlockCover::ShowFromPool();
+    WithHitPoints::ShowFromPool();
 }
 
 bool BlockPudding::HasCherry() const {
@@ -68,12 +68,7 @@ const char* BlockPudding::Suffix() const {
 }
 
 void BlockPudding::SetIcon(std::string_view /*spriteName*/) {
-    BlockCover::SetIcon(obstacle::WithHitPoints(*this, hp_) + Suffix());
-}
-
-void BlockPudding::SetHP(int hp) {
-    hp_ = hp;
-    SetIcon(code());
+    WithHitPoints::SetIcon(obstacle::IconName(*this, hp_) + Suffix());
 }
 
 void BlockPudding::OnMatchingAround() {

@@ -4,6 +4,7 @@
 
 #include "blocks/BlockObstacle.h"
 #include "blocks/ObstacleInterfaces.h"
+#include "blocks/obstacles/HitPoints.h"
 #include "board/pieces/BlockCover.h"
 
 namespace lark {
@@ -28,7 +29,7 @@ private:
 
 // A cover worn down by matches in its slot or next to it, hits and items. It never counts for a
 // goal itself; a cherry under it does when it goes, and an ordinary block is freed.
-class BlockPudding : public BlockCover, public IMatchingAroundObs, public IHPBlock {
+class BlockPudding : public WithHitPoints<BlockCover, 6>, public IMatchingAroundObs {
 public:
     static constexpr int kCheckFrames = 30;
 
@@ -39,9 +40,6 @@ public:
     void OnDamageBy(Block* attacker) override;
 
     void OnMatchingAround() override;
-    void SetHP(int hp) override;
-    int GetHP() const override { return hp_; }
-    int StartingHP() const override { return 6; }
 
     bool HasCherry() const;
 
@@ -51,8 +49,6 @@ private:
     void Go();
     // "_1" over an ordinary block with one or two hit points left.
     const char* Suffix() const;
-
-    int hp_ = 6;
 };
 
 }  // namespace lark

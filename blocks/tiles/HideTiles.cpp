@@ -144,7 +144,10 @@ void TileHideSofa::FlyToGoal(const std::string& goalCode) {
     const int w = _w;
     const int h = _h;
     const rt::Sprite picture{_specData->blockAtlas, code()};
+    // The anchor must not keep a pooled tile as its floor.
+    if (anchor && anchor->GetConnectedTile() == this) anchor->DisConnectedTile();
     TileFactory::Instance()->ReturnTile(*this);
+    DisConnectedSlot();
     if (!anchor) return;
 
     EffectFactory& effects = *EffectFactory::Instance();
