@@ -4,11 +4,29 @@
 
 namespace lark {
 
-// Stand-in: the bring-down piece falls and cannot be hurt, but is not collected at the bottom yet.
+// The bring-down piece. It falls like any block and nothing hurts it: hits and items only reach a
+// cover on it. At the bottom of its column, or on water, it drops into the water and flies to its
+// goal.
 class BlockFlamingo : public Block {
 public:
-    void OnDamageBy(Block* attacker) override { CheckBlockCoverOnDamage(attacker); }
-    void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
+    static constexpr float kWaterSeconds = 0.8f;
+    static constexpr float kFlightSeconds = 1;
+
+    void ShowFromPool() override;
+    void OnDamageByItem(HardItemController* controller) override;
+    void OnDamageBy(Block* attacker) override;
+    // True when it has arrived, goal or not: it does not bounce then.
+    bool DoDropEndPerform() override;
+    void MoveToGoalIcon() override;
+
+    bool CheckArrive() const;
+    bool IsInWater() const { return inWater_; }
+
+private:
+    void PlayIntoWaterEffect();
+
+    // Counted once, however often its landing is looked at.
+    bool inWater_ = false;
 };
 
 }  // namespace lark

@@ -5,8 +5,11 @@
 #include "blocks/BlockFlamingo.h"
 #include "blocks/GeneralBlock.h"
 #include "blocks/effects/EffectDB.h"
+#include "blocks/obstacles/BlockBrick.h"
+#include "blocks/obstacles/BlockPopCorn.h"
 #include "blocks/obstacles/Covers.h"
 #include "blocks/obstacles/Obstacles.h"
+#include "blocks/obstacles/Pudding.h"
 #include "blocks/specials/BlockBoomerang.h"
 #include "blocks/specials/BlockRocket.h"
 #include "blocks/specials/BlockTNT.h"
@@ -67,21 +70,29 @@ void BuildTileSlot(rt::GameObject& object) {
     slot.mask->SetEnabled(false);
 }
 
+// The obstacles, covers, bring-down piece and tiles, with their effects.
+void InstallObstacleTemplates() {
+    RegisterKinds<BlockWood, BlockToaster, BlockCushion, BlockBrickRed, BlockBrickGray,
+                  BlockPopCorn, BlockCherry, BlockFlamingo>();
+    RegisterKinds<BlockAcrylic, BlockBubble, BlockPudding, BlockRope>();
+    RegisterKinds<TileWater, TilePipe, TileSplash, TileHideSofa, TileHideCover>();
+    for (const auto& [name, build] : EffectDB::obstaclePrefabList()) {
+        rt::World::Current().RegisterTemplate(name, build);
+    }
+}
+
 }  // namespace
 
 void InstallLevelTemplates() {
     // A kind without a template is not built yet: making one is a content error.
-    RegisterKinds<GeneralBlock, BlockRocket, BlockFlamingo>();
+    RegisterKinds<GeneralBlock, BlockRocket>();
     // ---- The special blocks and their combinations ----
     RegisterKinds<BlockTNT, BlockBoomerang, BlockUFO>();
     RegisterKinds<BlockRocketX2, BlockTNT_Rocket, BlockTNTX2, BlockBoomerangX2,
                   BlockRocketBoomerang, BlockTNTBoomerang, BlockUFO_Rocket, BlockUFO_TNT,
                   BlockUFO_Boomerang, BlockUFOX2, BlockUFOGeneral>();
     // ---- End of the special blocks ----
-    RegisterKinds<BlockWood, BlockToaster, BlockCushion, BlockBrickRed, BlockBrickGray,
-                  BlockPopCorn, BlockCherry>();
-    RegisterKinds<BlockAcrylic, BlockBubble, BlockPudding, BlockRope>();
-    RegisterKinds<TileWater, TilePipe, TileSplash, TileHideSofa, TileHideCover>();
+    InstallObstacleTemplates();
 
     rt::World& world = rt::World::Current();
     for (const auto& [name, build] : EffectDB::effectPrefabList()) {

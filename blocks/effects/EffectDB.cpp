@@ -11,6 +11,7 @@
 #include "blocks/effects/Follower.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "data/GameDefine.h"
+#include "framework/display/VqSortingGroup.h"
 #include "runtime/render/Animator.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/tween/Ease.h"
@@ -357,6 +358,241 @@ std::span<const EffectDB::Prefab> EffectDB::effectPrefabList() {
         return list;
     }();
     return all;
+}
+
+// Obstacles, covers and hidden objects.
+//
+// Clip lengths: the turn waits for the popcorn's clip (it stays put meanwhile) and for the last
+// pane of acrylic (its block is checked for a match at the end), so those two change how levels
+// play out. The others only show.
+
+namespace {
+
+constexpr float kWoodSeconds = 0.9f;
+constexpr float kCushionSeconds = 0.5f;
+constexpr float kToastSeconds = 1.117f;
+constexpr float kBrickSeconds = 0.8f;
+constexpr float kPopcornSeconds = 0.5f;
+constexpr float kAcrylicSeconds = 0.5f;
+constexpr float kBubbleSeconds = 0.4f;
+constexpr float kBubblePopSeconds = 1;
+constexpr float kTickSeconds = 0.8f;
+constexpr float kPuddingSeconds = 0.6f;
+constexpr float kCherryRiseSeconds = 0.95f;
+constexpr float kCherryFlightSeconds = 1;
+constexpr float kSplashSeconds = 0.8f;
+constexpr float kIceSeconds = 0.8f;
+constexpr float kSofaRestSeconds = 0.55f;
+constexpr float kSofaFlightSeconds = 1;
+constexpr int kMostHitPoints = 9;
+
+constexpr rt::Color kCrumbs{0.78f, 0.55f, 0.3f};
+constexpr rt::Color kIce{0.85f, 0.95f, 1};
+
+std::vector<std::string> Numbered(std::string_view prefix, int first, int last,
+                                  std::string_view suffix = "") {
+    std::vector<std::string> triggers;
+    for (int n = first; n <= last; ++n) {
+        triggers.push_back(std::string(prefix) + std::to_string(n) + std::string(suffix));
+    }
+    return triggers;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// Pieces of `sprite` fly apart and fade.
+void PaintShards(const Frame& frame, std::string_view sprite, rt::Color ring) {
+    constexpr int kShards = 5;
+    const float left = 1 - frame.progress;
+    const float reach = rt::ApplyEase(rt::Ease::OutQuad, frame.progress);
+    frame.Draw("ring", {}, Square(0.6f + 0.7f * reach), ring.WithAlpha(0.6f * left));
+    for (int i = 0; i < kShards; ++i) {
+        const Vec2 at = rt::Rotated({0, 0.15f + 0.6f * reach, 0}, 360.0f * i / kShards + 20).xy();
+        frame.Draw(sprite, at, Square(0.35f * left), rt::kWhite.WithAlpha(left));
+    }
+}
+
+void PaintWoodChips(const Frame& frame) {
+    PaintShards(frame, "ot", kCrumbs);
+}
+
+void PaintBrickDust(const Frame& frame) {
+    PaintShards(frame, "obr", kCrumbs);
+}
+
+void PaintIceShards(const Frame& frame) {
+    PaintShards(frame, "th", kIce);
+}
+
+void PaintPanes(const Frame& frame) {
+    PaintShards(frame, "oac", kIce);
+}
+
+void PaintCushionPuff(const Frame& frame) {
+    const float left = 1 - frame.progress;
+    frame.Draw("ocu", {}, Square(1 + 0.3f * frame.progress), rt::kWhite.WithAlpha(0.7f * left));
+}
+
+void PaintPopcornPop(const Frame& frame) {
+    const float left = 1 - frame.progress;
+    frame.Draw("burst", {}, Square(0.6f + frame.progress), rt::kWhite.WithAlpha(left));
+    PaintShards(frame, "opo1", rt::kWhite);
+}
+
+// A slice of toast pops up and sinks back.
+void PaintToasting(const Frame& frame) {
+    const float up = std::sin(frame.progress * 3.1416f);
+    frame.Draw("square", {0, 0.3f + 0.5f * up}, {0.5f, 0.4f}, kGold);
+}
+
+void PaintBubble(const Frame& frame) {
+    if (frame.trigger == "BubblePop_A") {
+        const float left = 1 - frame.progress;
+        frame.Draw("ring", {}, Square(1 + 0.6f * frame.progress), rt::kWhite.WithAlpha(left));
+        return;
+    }
+    const float squash = frame.trigger == "BubbleDropEnd" ? 0.08f * (1 - frame.progress) : 0;
+    frame.Draw("obu", {}, {1 + squash, 1 - squash}, rt::kWhite);
+}
+
+void PaintRopeCut(const Frame& frame) {
+    const float left = 1 - frame.progress;
+    const float reach = 0.5f * frame.progress;
+    frame.Draw("oro1", {-reach, reach}, Square(0.5f), rt::kWhite.WithAlpha(left));
+    frame.Draw("oro1", {reach, -reach}, Square(0.5f), rt::kWhite.WithAlpha(left));
+}
+
+void PaintPuddingWobble(const Frame& frame) {
+    const float wobble = 0.1f * std::sin(frame.progress * 12.566f) * (1 - frame.progress);
+    frame.Draw("opu", {}, {1 + wobble, 1 - wobble}, rt::kWhite.WithAlpha(1 - frame.progress));
+}
+
+void PaintCherry(const Frame& frame) {
+    const float rise = frame.trigger == "PuddingCollect1" ? 0.3f * frame.progress : 0;
+    frame.Draw("och", {0, rise}, Square(1), rt::kWhite);
+}
+
+void PaintBringdown(const Frame& frame) {
+    if (frame.trigger == "BringdownCollect") {
+        frame.Draw("brf", {}, Square(1), rt::kWhite);
+        return;
+    }
+    const float left = 1 - frame.progress;
+    frame.Draw("brf", {0, -0.5f * frame.progress}, Square(left), rt::kWhite);
+    frame.Draw("ring", {0, -0.3f}, {1 + frame.progress, 0.4f}, kWater.WithAlpha(left));
+}
+
+void WoodBreak(GameObject& effect) {
+    AddLook(effect, PaintWoodChips, kWoodSeconds);
+}
+
+void CushionHit(GameObject& effect) {
+    AddClips(effect, Numbered("Dotori", 1, 2), kCushionSeconds);
+    AddLook(effect, PaintCushionPuff, kCushionSeconds);
+}
+
+void Toasting(GameObject& effect) {
+    AddLook(effect, PaintToasting, kToastSeconds);
+}
+
+void ToastFlight(GameObject& effect) {
+    effect.Add<BezierMoveTween>();
+    AddSprite(effect, "square", "Effect4", 0, {0.5f, 0.4f}, kGold);
+}
+
+void BrickBreak(GameObject& effect) {
+    AddLook(effect, PaintBrickDust, kBrickSeconds);
+}
+
+void PopcornHit(GameObject& effect) {
+    AddClips(effect, Numbered("popcorn_lv", 1, kMostHitPoints), kPopcornSeconds);
+    AddLook(effect, PaintPopcornPop, kPopcornSeconds);
+}
+
+void AcrylicHit(GameObject& effect) {
+    AddClips(effect, Numbered("Acrylic", 1, 2), kAcrylicSeconds);
+    AddLook(effect, PaintPanes, kAcrylicSeconds);
+}
+
+void IconCopy(GameObject& effect) {
+    GameObject& copy = effect.CreateChild("Block");
+    effect.Add<BlockIconChanger>().icon = &copy.Add<rt::SpriteRenderer>();
+}
+
+void Bubble(GameObject& effect) {
+    AddClips(effect, {"BubbleDrop", "BubbleDropEnd"}, kBubbleSeconds);
+    effect.Get<rt::Animator>()->clips.push_back(
+        {Effector::ClipName("BubblePop_A"), kBubblePopSeconds, "BubblePop_A"});
+    effect.Get<Effector>()->triggerAndEndTimeDic["BubblePop_A"] = Effector::kWholeClip;
+    IconCopy(effect);
+    AddLook(effect, PaintBubble, kBubbleSeconds);
+}
+
+void RopeCut(GameObject& effect) {
+    AddClips(effect, Numbered("Tick", 1, 4), kTickSeconds);
+    IconCopy(effect);
+    AddLook(effect, PaintRopeCut, kTickSeconds);
+}
+
+void PuddingHit(GameObject& effect) {
+    std::vector<std::string> triggers = Numbered("Pudding", 1, kMostHitPoints);
+    Append(triggers, Numbered("Pudding", 1, kMostHitPoints, "_1"));
+    AddClips(effect, triggers, kPuddingSeconds);
+    AddLook(effect, PaintPuddingWobble, kPuddingSeconds);
+}
+
+void CherryCollect(GameObject& effect) {
+    AddClips(effect, {"PuddingCollect1"}, kCherryRiseSeconds);
+    effect.Get<rt::Animator>()->clips.push_back(
+        {Effector::ClipName("PuddingCollet2"), kCherryFlightSeconds, "PuddingCollet2"});
+    effect.Get<Effector>()->triggerAndEndTimeDic["PuddingCollet2"] = Effector::kWholeClip;
+    AddLook(effect, PaintCherry, kCherryFlightSeconds);
+}
+
+void Bringdown(GameObject& effect) {
+    AddClips(effect, {"Bringdown", "BringdownCollect"}, kSplashSeconds);
+    effect.Add<BezierMoveTween>();
+    AddLook(effect, PaintBringdown, kSplashSeconds);
+}
+
+void IceBreak(GameObject& effect) {
+    AddLook(effect, PaintIceShards, kIceSeconds);
+}
+
+// The sofa sets its own picture and size on the child "Picture".
+void SofaFlight(GameObject& effect) {
+    std::vector<std::string> resting;
+    for (const char* type : {"SofaA_Y", "SofaB_G"}) {
+        Append(resting, Numbered(type, 1, kMostHitPoints));
+        Append(resting, Numbered(type, 1, kMostHitPoints, "h"));
+    }
+    std::vector<std::string> flying;
+    for (const std::string& trigger : resting) flying.push_back(trigger + "collect");
+    AddClips(effect, resting, kSofaRestSeconds);
+    auto& animator = *effect.Get<rt::Animator>();
+    auto& effector = *effect.Get<Effector>();
+    for (const std::string& trigger : flying) {
+        animator.clips.push_back({Effector::ClipName(trigger), kSofaFlightSeconds, trigger});
+        effector.triggerAndEndTimeDic[trigger] = Effector::kWholeClip;
+    }
+    effect.Add<VqSortingGroup>().SetSortingLayer("Tile");
+    AddSprite(effect.CreateChild("Picture"), "tsf1", "Tile", 3);
+}
+
+constexpr EffectDB::Prefab kObstaclePrefabs[] = {
+    {"FX_WoodB", WoodBreak},      {"FX_Dotori", CushionHit},  {"FX_ToasterA", Toasting},
+    {"FX_ToasterB", ToastFlight}, {"FX_BrickA", BrickBreak},  {"FX_BrickB", BrickBreak},
+    {"FX_Popcorn", PopcornHit},   {"FX_Acrylic", AcrylicHit}, {"FX_Bubble", Bubble},
+    {"FX_Tick", RopeCut},         {"FX_Pudding", PuddingHit}, {"FX_PuddingCollect", CherryCollect},
+    {"FX_Bringdown", Bringdown},  {"FX_IceTile", IceBreak},   {"FX_Sofa", SofaFlight},
+};
+
+}  // namespace
+
+std::span<const EffectDB::Prefab> EffectDB::obstaclePrefabList() {
+    return kObstaclePrefabs;
 }
 
 }  // namespace lark

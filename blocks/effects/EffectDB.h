@@ -14,6 +14,8 @@ struct EffectDB {
     };
 
     static std::span<const Prefab> effectPrefabList();
+    // Those of the obstacles, covers and hidden objects.
+    static std::span<const Prefab> obstaclePrefabList();
 };
 
 }  // namespace lark

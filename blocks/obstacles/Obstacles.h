@@ -1,48 +1,61 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-#include "blocks/obstacles/BreakableObstacle.h"
+#include "blocks/BlockObstacle.h"
+#include "blocks/ObstacleInterfaces.h"
+#include "blocks/obstacles/HitPoints.h"
 
 namespace lark {
 
-// Stand-in: only wears down.
-class BlockWood : public MatchedAroundObstacle<BlockObstacle, 1> {
-    std::string IconName() const override {
-        return GetHP() == 1 ? code() : BreakableObstacle::IconName();
-    }
-};
+class TileSlot;
 
-// Stand-in: only wears down. It is the rocket that stops at it.
-class BlockCushion : public MatchedAroundObstacle<BlockObstacle, 1> {
-    std::string IconName() const override { return GetHP() == 1 ? code() : code() + '2'; }
-};
-
-// Stand-in: wears down, but does not burst.
-class BlockPopCorn : public MatchedAroundObstacle<BlockObstacle, 1> {};
-
-// Stand-in: wears down, but does not take its neighbours along, and looks the same wherever it
-// stands in a wall.
-class BlockBrick : public MatchedAroundObstacle<BlockObstacle, 5> {
+// Loses a hit point to every match next to it, hit and item, scores when it breaks and counts for
+// its goal at once.
+class BlockWood : public WithHitPoints<BlockObstacle, 1>, public IMatchingAroundObs {
 public:
-    // Picks the look by the bricks to the left and right.
-    virtual void SetLocationType() {}
-};
-class BlockBrickRed : public BlockBrick {};
-class BlockBrickGray : public BlockBrick {};
+    void ShowFromPool() override;
+    // "ot" with one hit point, "ot3" with three.
+    void SetIcon(std::string_view spriteName) override;
+    void OnDamageByItem(HardItemController* controller) override;
+    void OnDamageBy(Block* attacker) override;
+    bool CheckBlockCoverOnMatching() override;
 
-// Stand-in: never breaks, and makes no toast yet.
+    void OnMatchingAround() override;
+
+private:
+    void Damage();
+};
+
+// Like the wood, but its goal piece flies, and a rocket's ray stops at it.
+class BlockCushion : public WithHitPoints<BlockObstacle, 1>, public IMatchingAroundObs {
+public:
+    // "ocu" with one hit point, "ocu2" with more.
+    void SetIcon(std::string_view spriteName) override;
+    void OnDamageByItem(HardItemController* controller) override;
+    void OnDamageBy(Block* attacker) override;
+    bool CheckBlockCoverOnMatching() override;
+    // Breaks it at once, whatever its hit points.
+    void ForceDestroy() override;
+
+    void OnMatchingAround() override;
+
+private:
+    void Damage();
+    void Die();
+};
+
+// Never breaks: every match next to it, hit and item sends a toast to its goal.
 class BlockToaster : public BlockObstacle, public IMatchingAroundObs {
 public:
-    void OnMatchingAround() override {}
-    void OnDamageBy(Block* /*attacker*/) override {}
-};
+    void OnDamageByItem(HardItemController* controller) override;
+    void OnDamageBy(Block* attacker) override;
+    void MoveToGoalIcon() override;
 
-// Stand-in: hands every hit to its pudding, but is not collected when that has gone.
-class BlockCherry : public BlockObstacle {
-public:
-    void OnDamageBy(Block* attacker) override { CheckBlockCoverOnDamage(attacker); }
-    void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
+    void OnMatchingAround() override;
+
+private:
+    void Toast();
 };
 
 }  // namespace lark

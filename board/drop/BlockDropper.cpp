@@ -72,6 +72,7 @@ bool BlockDropper::CanStartDrop() const {
 }
 
 bool BlockDropper::CheckDrop() {
+    if (!_connectedBlock->IsDropEnableBlock()) return false;
     return CheckBasicDirectionDrop() || CheckSides();
 }
 
@@ -192,7 +193,8 @@ void BlockDropper::SettleOntoCell() {
 
 bool BlockDropper::CanDropping() {
     if (currentDropState == State::PAUSE || currentDropState == State::BREAK) return false;
-    if (!_connectedBlock->IsDropEnableBlock()) return false;
+    // A block that a cover has made unable to fall on its way still ends this fall: it belongs to
+    // its destination already, and held in the air it would keep the turn from ending for ever.
     if (_connectedBlock->getConnectedSlot() && _destTileSlot) return true;
     currentDropState = State::IDLE;
     // A block that was paused at rest may have lost its support meanwhile. If it waited for the
@@ -326,8 +328,9 @@ void BlockDropper::OnTickLockTimer(float time) {
 }
 
 void BlockDropper::DropRestart() {
-    if (currentDropState != State::PAUSE || !_connectedBlock->IsDropEnableBlock()) return;
+    if (currentDropState != State::PAUSE) return;
     const TimeCounter* pause = TimeManager::getTimeCounter(pauseTimerKey_);
+    // One that can no longer fall ends its fall at the next step.
     if (!pause || pause->GetRemainTime() <= 0) currentDropState = State::DROP;
 }
 

@@ -93,6 +93,7 @@ void Block::AddBlockCover(BlockCover& blockCover) {
     blockCover.gameObject().SetParent(&gameObject());
     blockCover.gameObject().localPosition = {};
     blockCover.ConnectedParentBlock(*this);
+    blockCover.SetIcon(blockCover.code());  // Some covers look different on some blocks.
 }
 
 void Block::DestroyBlockCover() {

@@ -156,9 +156,11 @@ public:
 protected:
     void Awake() override;
 
-    // MoveToGoalIcon for a kind that has already left the slot. A kind that counts under a goal
-    // code of its own flies a piece made from that code, to that code's icon.
-    void MoveToGoalIconFrom(TileSlot& slot, std::string_view goalCode = {});
+    // MoveToGoalIcon for a kind that leaves the slot first. A kind that counts under a goal code
+    // of its own flies a piece made from that code, to that code's icon. The piece is registered
+    // with the result checker at once and sets off after `delay`; `pieceCode` names another piece.
+    void MoveToGoalIconFrom(TileSlot& slot, std::string_view goalCode = {}, float delay = 0,
+                            std::string_view pieceCode = {});
 
     const BlockSpec* specData = nullptr;
     TileSlot* _connectedSlot = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/effects/EffectFactory.h"
+#include "blocks/obstacles/BlockBrick.h"
 #include "blocks/obstacles/Obstacles.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "blocks/tiles/HideTiles.h"

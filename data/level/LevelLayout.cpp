@@ -105,6 +105,7 @@ private:
             const auto [levelCode, count] = ReadCodeAndAmount(goal, parts);
             std::string code = codes_.GoalCode(levelCode);
             Require(codes_.IsKnownGoal(code), goal, "names no known goal");
+            RequireCollectable(goal, code);
             const auto earlier = std::ranges::find(layout_.goals, code, &LevelLayout::Goal::code);
             if (earlier != layout_.goals.end()) {
                 earlier->count = count;
@@ -159,6 +160,7 @@ private:
             Require(parts.size() >= 2, item, "is not col_row");
             const Cell cell = ReadCell(item, parts);
             Require(CanFeed(cell), item, "has no drop rates for its column");
+            RequireNoPipeBelow(item, cell);
             layout_.spawners.push_back(cell);
         }
     }
@@ -208,6 +210,28 @@ private:
             // A cover on an empty slot gets a random block to lie on.
             if (below == Content::Empty || below == Content::Locked) RequireColourToDraw(code);
         }
+    }
+
+    // Only some kinds count for a goal when they go; a goal of any other could never be met.
+    void RequireCollectable(std::string_view goal, std::string_view code) const {
+        const auto& kinds = tables_.blockSpecDB.blockSpecList;
+        const bool someKindCounts = std::ranges::count(kinds, code, &BlockSpec::goal_code) > 0;
+        Require(someKindCounts || IsBoomerangGoal(code), goal, "names a goal that nothing counts");
+    }
+
+    // "B_b3", "r_boo_b3" and "t_boo_b3": the boomerangs count by their colour.
+    static bool IsBoomerangGoal(std::string_view code) {
+        for (const std::string_view kind : {"B_", "r_boo_", "t_boo_"}) {
+            if (code.starts_with(kind) && LevelCodes::IsColour(code.substr(kind.size()))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // It would put its blocks inside the pipe, out of sight and yet matchable.
+    void RequireNoPipeBelow(std::string_view item, Cell cell) const {
+        Require(!IsPipe(cell), item, "feeds a pipe");
     }
 
     bool IsPipe(Cell cell) const {

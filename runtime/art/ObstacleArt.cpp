@@ -26,14 +26,43 @@ void Wood(Picture& p) {
            Darker(wood, 0.55f));
 }
 
-template <unsigned kRgb>
-void Brick(Picture& p) {
-    const Color color = Hex(kRgb);
+void AddHitPoints(Picture& picture, char digit);
+
+// The mortar reaches the cell's edge on a side where the wall goes on.
+void BrickWall(Picture& p, Color color, bool joinsLeft, bool joinsRight) {
     const Vec2 half{0.42f, 0.26f};
     const Shape bricks = Box({0.46f, 0.6f}, half, 0.06f) | Box({0.46f, -0.6f}, half, 0.06f) |
                          Box({}, half, 0.06f) | Box({0.69f, 0}, {0.19f, 0.26f}, 0.06f);
-    p.Fill(Box({}, {0.97f, 0.95f}, 0.1f), Darker(color, 0.55f));
+    const float left = joinsLeft ? -1 : -0.97f;
+    const float right = joinsRight ? 1 : 0.97f;
+    const float rounding = joinsLeft || joinsRight ? 0.02f : 0.1f;
+    p.Fill(Box({(left + right) / 2, 0}, {(right - left) / 2, 0.95f}, rounding),
+           Darker(color, 0.55f));
     p.Fill(bricks.Mirrored(), Lighter(color, 0.18f), Darker(color, 0.12f));
+}
+
+template <unsigned kRgb>
+void Brick(Picture& p) {
+    BrickWall(p, Hex(kRgb), false, false);
+}
+
+// A brick's look in a row of bricks: "obr3_left", "obg5_mid".
+std::optional<Picture> BrickPiece(std::string_view name) {
+    const std::size_t cut = name.find('_');
+    if (cut == std::string_view::npos || cut < 3) return std::nullopt;
+    const std::string_view kind = name.substr(0, 3);
+    const std::string_view position = name.substr(cut + 1);
+    const bool isRed = kind == "obr";
+    if ((!isRed && kind != "obg") ||
+        (position != "left" && position != "mid" && position != "right" && position != "only")) {
+        return std::nullopt;
+    }
+    Picture picture;
+    BrickWall(picture, Hex(isRed ? 0xc9573f : 0x98a0ad), position == "mid" || position == "right",
+              position == "mid" || position == "left");
+    const std::string_view hp = name.substr(3, cut - 3);
+    if (hp.size() == 1 && hp[0] >= '0' && hp[0] <= '9') AddHitPoints(picture, hp[0]);
+    return picture;
 }
 
 void Cushion(Picture& p) {
@@ -184,6 +213,7 @@ void AddHitPoints(Picture& picture, char digit) {
 }  // namespace
 
 std::optional<Picture> ObstaclePicture(std::string_view name) {
+    if (std::optional<Picture> brick = BrickPiece(name)) return brick;
     name = name.substr(0, name.find('_'));
     for (const auto& [code, paint] : kObstacles) {
         if (!name.starts_with(code)) continue;

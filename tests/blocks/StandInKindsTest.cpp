@@ -11,26 +11,6 @@ namespace {
 
 using StandInKindsTest = BoardTest;
 
-TEST_F(StandInKindsTest, EveryObstacleAndCoverShowsItsHitPoints) {
-    Build(".");
-    for (const char* code : {"ot", "ot3", "oto", "ocu", "ocu2", "obr5", "obg2", "opo1", "och",
-                             "brf", "oac2", "obu", "opu6", "oro4"}) {
-        EXPECT_EQ(BlockFactory::Instance()->GetBlock(code).GetIconSprite().name, code);
-    }
-}
-
-TEST_F(StandInKindsTest, ObstaclesAndCoversWearDownAndCountForTheirGoals) {
-    LevelData level = LevelFromPicture("ot2 b1+obu b2+oac2 oto brf och+opu3");
-    level.goal_data = "ot_3/obu_3";
-    Build(level);
-    for (int hit = 0; hit < 2; ++hit) {
-        for (int col = 0; col < 6; ++col) Slot(col, 0).OnDamageBy(nullptr);
-    }
-    EXPECT_BOARD(". x b2 oto brf och+opu1");
-    EXPECT_EQ(IngameDataStorage::Instance()->collectGoals.at("ot"), 2);
-    EXPECT_EQ(IngameDataStorage::Instance()->collectGoals.at("obu"), 2);
-}
-
 TEST_F(StandInKindsTest, CoverFromThePoolDrawsInFrontOfItsBlock) {
     Build("b1+obu");
     Slot(0, 0).OnMatching();

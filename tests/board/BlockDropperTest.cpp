@@ -142,16 +142,17 @@ TEST_F(BlockDropperTest, FallsOnAfterItsBounceWhenTheBlockBelowHasGoneMeanwhile)
     EXPECT_BOARD("b1");
 }
 
-TEST_F(BlockDropperTest, ACoverThatCannotFallStopsABlockOnItsWay) {
+TEST_F(BlockDropperTest, ACoverThatCannotFallLetsABlockEndItsFallButStartNoOther) {
+    // Held in the air, the block would keep the drop from ending for ever.
     Block& block = DropFrom(4);
     Step(10);
-    const rt::Vec3 held = Position(block);
     Slot(0, 0).AddBlockCover(BlockFactory::Instance()->GetBlock("oro1"));
-    Step(10);
-    EXPECT_EQ(Position(block), held);
-
-    block.DestroyBlockCover();
     Settle();
+    EXPECT_EQ(Position(block), Slot(0, 0).gameObject().localPosition);
+
+    Build("b1+oro1 \n .");
+    Settle();
+    EXPECT_BOARD("b1+oro1 \n .");
 }
 
 TEST_F(BlockDropperTest, ASlideStopsBeforeALockInItsOwnDirection) {

@@ -24,10 +24,10 @@ std::string Slots(std::string_view items) {
     return std::string(items).append(80 - std::ranges::count(items, '/'), '/');
 }
 
-// A hole at (0,0), a pipe at (0,8) and a spawner above it.
+// A hole at (0,0), a pipe at (0,7) and a spawner above it.
 LevelData SmallLevel() {
     return {.gid = 7,
-            .tile = "0_8_tp",
+            .tile = "0_7_tp",
             .block_data = Slots("0"),
             .drop_rate = "b1_10",
             .general_generator = "0_8"};
@@ -45,7 +45,7 @@ LevelLayout Parsed(const LevelData& level) {
 }
 
 LevelData LevelOfEverything() {
-    return {.tile = "/0_8_tp/1_0_tw/2_3_tsf1x21/2_3_tsp/",
+    return {.tile = "/2_8_tp/1_0_tw/2_3_tsf1x21/2_3_tsp/",
             .tile_cover_data = "2_3_th2",
             .block_data = Slots("0/bla/br/Rr_r/R0_b3/ot/ocu2/och//u3/B_b7/brf/oto/obr5"),
             .block_cover_data = "0_7_opu6/note/0_1_obu/",
@@ -66,7 +66,7 @@ TEST_F(LevelLayoutTest, BoardStringsBecomeCellsColumnByColumnFromTheBottom) {
                                          Fixed, Fixed, Empty));
     EXPECT_EQ(layout.SlotAt({0, 3}).code, "Rr_r");
     EXPECT_EQ(layout.SlotAt({1, 0}).code, "u3");
-    EXPECT_THAT(layout.tiles, ElementsAre(Piece{{0, 8}, "tp"}, Piece{{1, 0}, "tw"},
+    EXPECT_THAT(layout.tiles, ElementsAre(Piece{{2, 8}, "tp"}, Piece{{1, 0}, "tw"},
                                           Piece{{2, 3}, "tsf1x21"}, Piece{{2, 3}, "tsp"}));
     EXPECT_THAT(layout.tileCovers, ElementsAre(Piece{{2, 3}, "th2"}));
     EXPECT_THAT(layout.blockCovers, ElementsAre(Piece{{0, 7}, "opu6"}, Piece{{0, 1}, "obu"}));
@@ -102,7 +102,7 @@ TEST_F(LevelLayoutTest, Goals) {
         {"b1_10//b2_5", {{"b1", 10}}},
         {"b3_1/b2/b1_2/b3_9", {{"b3", 9}, {"b1", 2}}},
         {"tsf3_1/tsf2_4/tsf1x21_2", {{"tsf2g", 4}, {"tsf1g", 2}}},
-        {"ot_2_6/ot3_4", {{"ot_2", 6}, {"ot", 4}}},
+        {"B_b7_6/ot3_4", {{"B_b7", 6}, {"ot", 4}}},
     };
     for (const auto& [text, goals] : cases)
         EXPECT_EQ(Parsed(With(&LevelData::goal_data, text)).goals, goals) << text;
@@ -142,20 +142,22 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
          {Slots("b8"), Slots("oj"), Slots("obr"), Slots("ot0"), Slots("R"), Slots("R2_b1"),
           Slots("T_b9"), Slots("13"), Slots("oro2"), Slots("tw")},
          "not a code that can stand there"},
-        {&LevelData::block_data, {Slots("////////b1"), Slots("////////br")}, "lies on a pipe"},
+        {&LevelData::block_data, {Slots("///////b1"), Slots("///////br")}, "lies on a pipe"},
         {&LevelData::tile, {"1_1", "tw", "1_1_tsf1_21"}, "not col_row_code"},
         {&LevelData::tile, {"9_0_tw", "0_-1_tw", "a_1_tw", "_1_tw", "1_4294967297_tw"}, "no cell"},
         {&LevelData::tile,
-         {"1_1_", "1_1_b1", "1_1_th1", "1_1_tsf1", "1_1_tsf1x20", "1_1_tsf4x22"},
+         {"1_1_", "1_1_b1", "1_1_th1", "1_1_tsf1", "1_1_tsf1x2", "1_1_tsf1x20", "1_1_tsf1x01",
+          "1_1_tsf4x22"},
          "not a code"},
-        {&LevelData::tile_cover_data, {"1_1_th", "1_1_thx", "1_1_tw"}, "not a code"},
+        {&LevelData::tile_cover_data, {"1_1_th", "1_1_th0", "1_1_thx", "1_1_tw"}, "not a code"},
         {&LevelData::block_cover_data, {"1_1"}, "not col_row_code"},
         {&LevelData::block_cover_data, {"1_1_b1", "1_1_oac"}, "not a code"},
-        {&LevelData::block_cover_data, {"0_0_obu", "0_8_obu"}, "on a pipe or in a hole"},
+        {&LevelData::block_cover_data, {"0_0_obu", "0_7_obu"}, "on a pipe or in a hole"},
         {&LevelData::block_cover_data, {"1_1_obu/1_1_oro2"}, "twice"},
         {&LevelData::general_generator, {"3"}, "not col_row"},
         {&LevelData::general_generator, {"0_9"}, "no cell"},
         {&LevelData::general_generator, {"1_8"}, "no drop rates"},
+        {&LevelData::general_generator, {"0_7"}, "feeds a pipe"},
         {&LevelData::drop_rate, {"", "|b1_10"}, "no drop rates"},
         {&LevelData::drop_rate, {"b1_x", "b1_1.5", "b1_-1", "b1_99999999999", "ot_2_"}, "decimal"},
         {&LevelData::drop_rate, {"zz_10", "_10", "R0_r_10"}, "not a code"},
@@ -163,6 +165,10 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
         {&LevelData::drop_block_data, {"b1/zz", "obu"}, "not a code"},
         {&LevelData::goal_data, {"b1_", "b1_ten", "b1_-3"}, "decimal"},
         {&LevelData::goal_data, {"zz_3", "_3", "tsf9_1"}, "no known goal"},
+        {&LevelData::goal_data,
+         {"opu_1", "opu6_1", "obr_2", "obg5_1", "R_1", "T_1", "UFO_1", "th_1", "tp_1", "tw_1",
+          "ot_2_6", "B_b9_1", "B_1"},
+         "nothing counts"},
     };
     for (const auto& [field, texts, fault] : cases) {
         for (const std::string& text : texts) {
