@@ -73,15 +73,34 @@ void SetAside(std::initializer_list<const char*> names) {
     }
 }
 
+// The text of a file; empty, with a line and `unreadable` set, when it is there but cannot be read
+// now.
+std::string ReadNow(const char* name, bool& unreadable) {
+    auto text = Filelogger::ReadFileFromDocument(name);
+    if (text) return std::move(*text);
+    rt::LogError(
+        "{0} cannot be used now: {1}; it is kept as it is, and the must-send files are not "
+        "saved in this run",
+        name, text.error());
+    unreadable = true;
+    return {};
+}
+
 }  // namespace
 
 MustSendFiles MustSendFiles::Load() {
+    MustSendFiles files;
     const bool saveWasCutShort = Exists(Staged(kTypeFile)) && !Exists(Staged(kRequestFile));
     if (saveWasCutShort) Commit(kTypeFile);
-    MustSendFiles files{Filelogger::LoadFileFromDocument(kRequestFile),
-                        Filelogger::LoadFileFromDocument(kTypeFile),
-                        LinesOf(Filelogger::LoadFileFromDocument(kJournalFile))};
-    if (const std::string counter = Filelogger::LoadFileFromDocument(kCounterFile);
+    files.requestText = ReadNow(kRequestFile, files.queueUnreadable);
+    files.typeText = ReadNow(kTypeFile, files.queueUnreadable);
+    files.journal = LinesOf(ReadNow(kJournalFile, files.journalUnreadable));
+    if (files.journalUnreadable) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(PathOf(kJournalFile), error);
+        files.journalSize = error ? std::uintmax_t(-1) : size;
+    }
+    if (const std::string counter = ReadNow(kCounterFile, files.counterUnreadable);
         !counter.empty()) {
         const char* end = counter.data() + counter.size();
         const auto [stop, error] = std::from_chars(counter.data(), end, files.counter);

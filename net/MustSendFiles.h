@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,17 @@ struct MustSendFiles {
     std::vector<std::string> journal;  // Whole entries, oldest first.
     int counter = 0;                   // The highest number given out; 0 when unknown.
     bool counterDamaged = false;
+    // Files that are there but cannot be read now (no descriptor left, no permission, a folder in
+    // their place). They hold requests still: they are neither set aside nor saved over.
+    bool queueUnreadable = false;
+    bool journalUnreadable = false;
+    bool counterUnreadable = false;
+    std::uintmax_t journalSize = 0;  // Of an unreadable journal, when its size can be told.
 
-    // A file that is missing or cannot be read gives an empty text.
+    // A file that is missing gives an empty text; one that cannot be read now too, with an error
+    // line and its flag set.
     static MustSendFiles Load();
+    bool AnyUnreadable() const { return queueUnreadable || journalUnreadable || counterUnreadable; }
     // Writes the counter and the queue files whole, then starts a new journal. A failure is an
     // error line, and false.
     bool Save() const;

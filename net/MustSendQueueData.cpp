@@ -28,10 +28,16 @@ bool IsNumber(int number) {
     return number > 0 && number <= kMaxNumber;
 }
 
+// A request made while the counter could not be read has a number of its own below zero, which is
+// never sent: the next run that can read the counter numbers it anew.
+bool IsJournalNumber(int number) {
+    return IsNumber(number) || (number < 0 && number >= -kMaxNumber);
+}
+
 platform::Status ReplayEntry(const std::string& line, RequestMap& requests, int& highest) {
     const auto entry = platform::json::Read<JournalEntry>(line);
     if (!entry) return Failure{entry.error()};
-    if (entry->drop && IsNumber(*entry->drop) && !entry->put) {
+    if (entry->drop && IsJournalNumber(*entry->drop) && !entry->put) {
         requests.erase(*entry->drop);
         highest = std::max(highest, *entry->drop);
         return platform::kOk;
@@ -40,7 +46,7 @@ platform::Status ReplayEntry(const std::string& line, RequestMap& requests, int&
     const auto request = ReadParkedRequest(*entry->type, *entry->text);
     if (!request) return Failure{request.error()};
     const int number = (*request)->messageIdx;
-    if (!IsNumber(number) || number != *entry->put) {
+    if (!IsJournalNumber(number) || number != *entry->put) {
         return Failure{rt::Format("bad request number {0}", number)};
     }
     requests.insert_or_assign(number, *request);

@@ -1,5 +1,7 @@
 #include "net/NetworkClient.h"
 
+#include <limits>
+
 #include "net/MustSendFiles.h"
 #include "net/NetworkMessageFunctions.h"
 
@@ -78,17 +80,54 @@ void NetworkClient::LoadUnsentMessages() {
     const bool journalWhole = networkCore_.ReplayJournal(files.journal);
     // Without its file, the counter starts above every number that the files still hold.
     networkCore_.RaiseCounter(files.counter);
+    if (files.AnyUnreadable()) return HoldUnreadable(files);
     // What could not be read is kept, for the next save would wipe it out.
     if (!whole) MustSendFiles::SetAsideQueue();
     if (!journalWhole) MustSendFiles::SetAsideJournal();
     if (files.counterDamaged) MustSendFiles::SetAsideCounter();
-    if (!whole || !journalWhole || files.counterDamaged || !files.journal.empty() ||
+    const bool renumbered = networkCore_.NumberHeldRequests();
+    if (!whole || !journalWhole || files.counterDamaged || !files.journal.empty() || renumbered ||
         files.counter != networkCore_.HighestNumberGiven()) {
         SaveUnsentMessagesToFile();
     }
 }
 
+void NetworkClient::HoldUnreadable(const MustSendFiles& files) {
+    // The files are read again in the next run, whole; until then nothing of them is set aside or
+    // written over. The journal is only ever appended to, so the requests of this run still go
+    // there, unless the journal is one that cannot be read: its last entry may be cut short, and
+    // the next one would be glued to it.
+    saveBlocked_ = true;
+    journalBlocked_ = files.journalUnreadable;
+    // The counter is written ahead of the queue files, so it is above every number in them; each
+    // number above it that a journal names takes an entry of more than a byte. Without the counter,
+    // no number can be ruled out as one that the server has seen already. Requests held in an
+    // earlier run wait for a run that can save their new numbers whole.
+    constexpr std::uintmax_t kRoom = std::numeric_limits<int>::max() / 2;
+    const bool floorKnown = !files.counterUnreadable && files.journalSize < kRoom &&
+                            networkCore_.HighestNumberGiven() < static_cast<int>(kRoom);
+    if (floorKnown) {
+        networkCore_.RaiseCounter(networkCore_.HighestNumberGiven() +
+                                  static_cast<int>(files.journalSize));
+    }
+    if (floorKnown && !networkCore_.HasHeldRequests()) {
+        if (journalBlocked_) {
+            rt::LogError(
+                "Must-send requests of this run are kept in memory only until they are "
+                "sent; a quit loses the others");
+        }
+        return;
+    }
+    networkCore_.holdMustSend = true;
+    networkCore_.NumberHeldRequests();
+    rt::LogError(
+        "Must-send requests of this run are kept {0}, and none is sent until the "
+        "must-send files can be read",
+        journalBlocked_ ? "in memory only" : "in the journal");
+}
+
 void NetworkClient::SaveUnsentMessagesToFile() {
+    if (saveBlocked_) return;
     TestJSon types;
     std::string requestText = networkCore_.GetUnsentQueueData(types.eventList);
     const bool saved = MustSendFiles{.requestText = std::move(requestText),
@@ -104,6 +143,7 @@ void NetworkClient::SaveUnsentMessagesToFile() {
 }
 
 std::optional<MustSendJournal::Ticket> NetworkClient::Journal(std::string_view entry) {
+    if (journalBlocked_) return std::nullopt;
     const std::optional<MustSendJournal::Ticket> ticket =
         ++journalEntries_ > kJournalLimit ? std::nullopt : journal_.Append(entry);
     // A journal that cannot be written may end in half an entry: the whole queue replaces it.

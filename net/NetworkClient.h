@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/core/Singleton.h"
+#include "net/MustSendFiles.h"
 #include "net/MustSendJournal.h"
 #include "net/NetworkCore.h"
 
@@ -41,6 +42,7 @@ private:
     void OnApplicationQuit() override;
 
     void LoadUnsentMessages();
+    void HoldUnreadable(const MustSendFiles& files);
     std::optional<MustSendJournal::Ticket> Journal(std::string_view entry);
     bool IsOnDisk(const NetEvent& request);
     void OnKept(const NetEvent& request);
@@ -56,6 +58,9 @@ private:
     MustSendJournal journal_;
     std::map<int, MustSendJournal::Ticket> unsynced_;  // Kept requests whose entries are not yet.
     int journalEntries_ = 0;
+    // A must-send file could not be read at the start: nothing is saved over it in this run.
+    bool saveBlocked_ = false;
+    bool journalBlocked_ = false;  // Nor appended to, when its own end cannot be seen.
 };
 
 }  // namespace lark

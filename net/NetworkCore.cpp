@@ -75,6 +75,11 @@ void NetworkCore::EnqueueNetworkMessage(NetEventPtr ev, const std::function<void
 
 void NetworkCore::UpdateNetwork() {
     if (sendMsgQ_.empty() || (sendMsgQ_.front()->isMustSend && nSendRecvCounter_ > 0)) return;
+    if (holdMustSend && sendMsgQ_.front()->isMustSend) {
+        const NetEventPtr held = std::move(sendMsgQ_.front());
+        sendMsgQ_.pop_front();
+        return GiveUp(held);
+    }
     if (sendMsgQ_.front()->isMustSend && isOnDisk && !isOnDisk(*sendMsgQ_.front())) return;
     if (MustWaitForParked(*sendMsgQ_.front()) && CanFlush()) return flushWanted.Invoke();
     const NetEventPtr head = std::move(sendMsgQ_.front());

@@ -57,7 +57,8 @@ public:
     void Pump() { http_.Pump(); }
 
     // Each of these two takes the next number.
-    int MustSendMessageIdx() { return ++indexer_; }
+    // While must-send requests are held, a number below zero that only stands in for one.
+    int MustSendMessageIdx() { return holdMustSend ? --heldNumber_ : ++indexer_; }
     int MessageIndex() { return ++messageIndex_; }
 
     int SendFailCount() const { return nSendFailCount_; }
@@ -95,6 +96,16 @@ public:
     // Whether a must-send request is safely on disk, so that it may go out. Set by whoever keeps
     // the requests.
     std::function<bool(const NetEvent&)> isOnDisk;
+
+    // Must-send requests are parked, and none is sent, while this holds: when a number that the
+    // server has seen cannot be ruled out for them.
+    bool holdMustSend = false;
+    // Gives the parked requests that were made while held numbers above every other, in the order
+    // they were made. True when there were any; while held, it only goes on below them.
+    bool NumberHeldRequests();
+    bool HasHeldRequests() const {
+        return !mustSendMsgQ_.empty() && mustSendMsgQ_.begin()->first < 0;
+    }
 
     // The highest must-send number given out. It only ever rises.
     int HighestNumberGiven() const { return indexer_; }
@@ -174,6 +185,7 @@ private:
     std::deque<NetEventPtr> sendMsgQ_;
     int nSendRecvCounter_ = 0;  // Attempts in flight.
     int indexer_ = NetworkDefines::NET_StartIndex;
+    int heldNumber_ = 0;
     int messageIndex_ = 0;
     int nSendFailCount_ = 0;
     int continuousSendFailCount_ = 0;

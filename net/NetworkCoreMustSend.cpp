@@ -67,6 +67,23 @@ bool NetworkCore::ReplayJournal(const std::vector<std::string>& entries) {
     return whole;
 }
 
+bool NetworkCore::NumberHeldRequests() {
+    if (!HasHeldRequests()) return false;
+    heldNumber_ = std::min(heldNumber_, mustSendMsgQ_.begin()->first);
+    if (holdMustSend) return false;
+    std::vector<NetEventPtr> held;  // The newest first.
+    while (!mustSendMsgQ_.empty() && mustSendMsgQ_.begin()->first < 0) {
+        held.push_back(mustSendMsgQ_.begin()->second);
+        mustSendMsgQ_.erase(mustSendMsgQ_.begin());
+    }
+    for (auto request = held.rbegin(); request != held.rend(); ++request) {
+        (*request)->messageIdx = MustSendMessageIdx();
+        mustSendMsgQ_.emplace((*request)->messageIdx, *request);
+    }
+    statisticsMayBeParked_ = true;
+    return true;
+}
+
 bool NetworkCore::IsAnyUnsent(const std::function<bool(const NetEvent&)>& match, int except) const {
     const auto matches = [&](const RequestMap::value_type& unsent) {
         return unsent.first != except && match(*unsent.second);
@@ -178,13 +195,13 @@ bool NetworkCore::CheckAccountMissing() {
 }
 
 bool NetworkCore::CanFlush() const {
-    return !mustSendMsgQ_.empty() && !isAccountMissing_ && !IsOffline() &&
+    return !mustSendMsgQ_.empty() && !holdMustSend && !isAccountMissing_ && !IsOffline() &&
            continuousSendFailCount_ < NetworkDefines::NET_CONTINUS_FAIL_COUNT_MAX;
 }
 
 bool NetworkCore::TryFlushMustSendMsgQ() {
     if (IsOffline() || (IsServerNotResponding() && !SendPing())) return false;
-    if (isSyncingOfflineData_ || mustSendMsgQ_.empty()) return false;
+    if (isSyncingOfflineData_ || holdMustSend || mustSendMsgQ_.empty()) return false;
 
     const NetEventPtr oldest = mustSendMsgQ_.begin()->second;
     if (isOnDisk && !isOnDisk(*oldest)) return false;

@@ -231,12 +231,16 @@ bool Filelogger::SaveFileToDocument(std::string_view txt, std::string_view fileN
 }
 
 std::string Filelogger::LoadFileFromDocument(std::string_view fileName) {
-    const fs::path file = rt::Folders::Current().persistent / fileName;
-    if (!platform::FileExists(file)) return {};
-    auto text = platform::ReadFile(file);
+    auto text = ReadFileFromDocument(fileName);
     if (text) return std::move(*text);
     rt::LogError("Cannot load {0}: {1}", fileName, text.error());
     return {};
+}
+
+platform::Result<std::string> Filelogger::ReadFileFromDocument(std::string_view fileName) {
+    const fs::path file = rt::Folders::Current().persistent / fileName;
+    if (!platform::FileExists(file)) return std::string();
+    return platform::ReadFile(file);
 }
 
 std::string Filelogger::FileID() {

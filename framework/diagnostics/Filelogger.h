@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
 #include "runtime/core/Static.h"
 
 namespace lark {
@@ -49,6 +50,9 @@ public:
                                    FileMode mode = FileMode::Create);
     // Empty for a missing file.
     static std::string LoadFileFromDocument(std::string_view fileName);
+    // Empty for a missing file too, but a failure, without a line, for one that is there and
+    // cannot be read now: whoever keeps data in it must not take it for empty.
+    static platform::Result<std::string> ReadFileFromDocument(std::string_view fileName);
 
     // The stored user id, unless another has been set.
     static std::string FileID();
