@@ -1,6 +1,5 @@
 #include "blocks/obstacles/Obstacles.h"
 
-#include <ranges>
 
 #include "blocks/effects/BezierMoveTween.h"
 #include "blocks/effects/EffectFactory.h"
@@ -30,9 +29,11 @@ constexpr float kArcHeight = 2;
 
 bool AllGoalsCollected() {
     const IngameDataStorage& level = *IngameDataStorage::Instance();
-    return std::ranges::all_of(level.goalBlocks | std::views::keys, [&](const std::string& code) {
-        return level.IsCollectingCompleteThisBlock(code);
-    });
+    // A plain loop: clang cannot take a view of the goal table against libstdc++ 12.
+    for (const auto& [code, count] : level.goalBlocks) {
+        if (!level.IsCollectingCompleteThisBlock(code)) return false;
+    }
+    return true;
 }
 
 }  // namespace
