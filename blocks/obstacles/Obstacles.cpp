@@ -1,6 +1,5 @@
 #include "blocks/obstacles/Obstacles.h"
 
-
 #include "blocks/effects/BezierMoveTween.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/obstacles/ObstacleRules.h"
