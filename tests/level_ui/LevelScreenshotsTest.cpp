@@ -1,10 +1,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "board/model/MapDataManager.h"
+#include "data/GameDefine.h"
 #include "level_ui/popups/IngamePopups.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "runtime/sdl/Window.h"
+#include "runtime/ui/Canvas.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/LevelTest.h"
 
 namespace lark::test {
@@ -133,6 +138,72 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfAWin) {
     ASSERT_TRUE(ShowsNamed("LevelStartPopup"));
     RunSeconds(1);
     Shoot("level_start");
+}
+
+// Blocks from the spawners appear at the board's top edge, not above its frame.
+TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
+    LevelData level = LevelFromPicture(std::string("v v v v v v v v v\n") + kWholeBoardOfColours);
+    level.goal_data = "b6_99";  // Nothing flies to the goal panel across the picture.
+    SwitchTo(level);
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    const rt::Camera& camera = rt::Camera::Main();
+    const rt::Vec3 corner = Slot(0, 8).gameObject().position();
+    const float frameTop = camera.WorldToScreen(corner + rt::Vec3{0, 0.56f, 0}).y;
+    const float left = camera.WorldToScreen(corner).x;
+    const float right = camera.WorldToScreen(Slot(8, 8).gameObject().position()).x;
+
+    const std::vector<Swap> moves = LevelPlayer::Moves();
+    ASSERT_FALSE(moves.empty());
+    Drag(moves.front());
+    int entering = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        const rt::sdl::Screenshot shot = window_->Capture();
+        const rt::art::Rgba background = shot.At(2, shot.height / 2);
+        int above = 0;
+        for (int y = static_cast<int>(frameTop) + 3; y < static_cast<int>(frameTop) + 40; ++y) {
+            for (int x = static_cast<int>(left); x < static_cast<int>(right); x += 2) {
+                above += shot.At(x, y) != background;
+            }
+        }
+        EXPECT_EQ(above, 0) << "frame " << frame << ": a block shows above the board";
+        if (above > 0) {
+            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_above_board.png"));
+        }
+        const bool someEnter = std::ranges::any_of(
+            MapDataManager::Instance()->GetAllSlots(), [&](const TileSlot* slot) {
+                const Block* block = slot->getBlock();
+                return block && block->gameObject().position().y > corner.y + 0.3f;
+            });
+        if (someEnter && entering++ == 8) {
+            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_clip.png"));
+        }
+    }
+    EXPECT_GT(entering, 0) << "no block entered from a spawner";
+}
+
+// The goal panel's digits stay readable while the collected pieces fly past them.
+TEST_F(LevelScreenshotsTest, FlightsPassUnderTheDigits) {
+    SwitchTo(Level(5, "b1_3/b4_4"));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    bool shot = false;
+    for (int frame = 0; frame < 120 && !shot; ++frame) {
+        RunFrames(1);
+        for (const rt::SpriteRenderer* piece : rt::World::Current().FindAll<rt::SpriteRenderer>()) {
+            if (piece->sortingLayer != GameDefine::BLOCK_COLLECT_MOVE_LAYER) continue;
+            for (const rt::Canvas* digits : rt::World::Current().FindAll<rt::Canvas>()) {
+                if (!digits->gameObject().name.starts_with("Count_")) continue;
+                EXPECT_TRUE(rt::IsBehind(*piece, *digits)) << digits->gameObject().name;
+            }
+            if (!shot &&
+                piece->gameObject().position().y > Slot(0, 8).gameObject().position().y + 2.6f) {
+                shot = true;
+                Shoot("flight_under_digits");
+            }
+        }
+    }
+    EXPECT_TRUE(shot) << "no piece flew to the goals";
 }
 
 }  // namespace
