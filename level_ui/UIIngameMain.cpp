@@ -38,6 +38,7 @@ UIIngameMain& UIIngameMain::Create() {
     rt::GameObject& movesBox = AddBox(bar, "MOVES", -400, 240);
     ui::AddText(movesBox, "Caption", {{0, 62}, {220, 50}}, "MOVES", 38).color = kCaptionColor;
     hud.moves_ = &ui::AddText(movesBox, "Value", {{0, -25}, {240, 120}}, "", 100);
+    DrawAboveFlights(hud.moves_->gameObject());
     hud.movesColor_ = hud.moves_->color;
     hud.goal_ = &UIIngameTopGoalItem::Create(AddBox(bar, "Goals", 0, kGoalPanelWidth), {0, 0},
                                              kGoalPanelWidth - 40);

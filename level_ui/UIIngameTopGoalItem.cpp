@@ -4,14 +4,21 @@
 
 #include "board/model/IngameDataStorage.h"
 #include "data/DefineValues.h"
+#include "data/GameDefine.h"
 #include "framework/events/SignalManager.h"
 #include "level_ui/GoalCollectingData.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Log.h"
 #include "runtime/ui/Build.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
 
 namespace lark {
+
+void DrawAboveFlights(rt::GameObject& object) {
+    // Still below the "UI" layer of the popups.
+    object.Add<rt::Canvas>().SetSorting(GameDefine::BLOCK_COLLECT_MOVE_LAYER, 100);
+}
 
 UIIngameTopGoalItem& UIIngameTopGoalItem::Create(rt::GameObject& parent, rt::Vec2 position,
                                                  float width) {
@@ -40,6 +47,8 @@ void UIIngameTopGoalItem::LevelStart() {
         if (static_cast<int>(goals_.size()) == shown) break;
         const float x = places[goals_.size()];
         goals_.push_back(AddGoalSlot(gameObject(), code, count, x, iconSize, 52));
+        DrawAboveFlights(goals_.back().count->gameObject());
+        DrawAboveFlights(*goals_.back().done);
         left_.push_back(count);
         rt::GameObject& inWorld = rt::GameObject::Create("GoalIcon_" + code);
         markers_.emplace_back(&goals_.back().icon->gameObject(), &inWorld);

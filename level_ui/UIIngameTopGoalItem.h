@@ -13,6 +13,10 @@ namespace lark {
 
 struct GoalCollectingData;
 
+// Lifts the HUD's digits (and whatever else is under `object`) in front of the pieces that fly to
+// the goals, which pass in front of the rest of the HUD; the popups still cover them.
+void DrawAboveFlights(rt::GameObject& object);
+
 // The goal panel of the HUD: one goal layout for each number of goals, each goal's icon, its
 // remaining count and its done mark. It also fills the table of icons that collected pieces fly to.
 class UIIngameTopGoalItem final : public rt::Behaviour {

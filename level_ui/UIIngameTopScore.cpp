@@ -4,6 +4,7 @@
 #include "board/result/ScoreManager.h"
 #include "data/level/LevelData.h"
 #include "framework/util/StringUtil.h"
+#include "level_ui/UIIngameTopGoalItem.h"
 #include "runtime/time/Timer.h"
 #include "runtime/ui/Build.h"
 #include "runtime/ui/Slider.h"
@@ -22,6 +23,7 @@ UIIngameTopScore& UIIngameTopScore::Create(rt::GameObject& parent, rt::Vec2 posi
     auto& bar = root.Add<UIIngameTopScore>();
     ui::AddText(root, "Caption", {{0, 72}, {240, 46}}, "SCORE", 38).color = {0.72f, 0.77f, 0.95f};
     bar.txtScore = &ui::AddText(root, "Value", {{0, 20}, {250, 64}}, "0", 52);
+    DrawAboveFlights(bar.txtScore->gameObject());
     bar.scoreSlider = &ui::AddRect(root, "Bar", {{0, -34}, {220, 26}}).Add<rt::Slider>();
     for (int i = 0; i < 3; ++i) {
         rt::GameObject& trophy =

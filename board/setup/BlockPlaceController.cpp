@@ -1,6 +1,7 @@
 #include "board/setup/BlockPlaceController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/obstacles/BlockBrick.h"
@@ -19,12 +20,15 @@
 #include "data/level/LevelLayout.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/World.h"
+#include "runtime/render/Renderer.h"
 
 namespace lark {
 namespace {
 
 constexpr rt::Vec3 kOneSlotUp{0, 1, 0};
 constexpr rt::Vec3 kBottomMarkOffset{0, -0.3f, 0};
+constexpr char kClipName[] = "BlockClip";
+constexpr float kFrameSize = 1.12f;  // A slot's frame, which outlines the board.
 
 LevelLayout LoadedLayout() {
     const auto& level = IngameDataStorage::Instance()->loadedLevelData;
@@ -65,10 +69,32 @@ void BlockPlaceController::LevelStart() {
     PlaceLoadBlocks(layout);
     ReplaceBricksPattern();
     PlaceLoadedBlockCover(layout);
+    ClipBlocksToTheBoard();
 
     const IngameDataStorage& storage = *IngameDataStorage::Instance();
     if (storage.IsSpashMode()) CheckSplashModeGoalTileCount();
     if (storage.IsBringDownMode()) SetBringDownBottomTile();
+}
+
+// Blocks that enter from a spawner, or leave by a drain, show only inside the board's frame.
+void BlockPlaceController::ClipBlocksToTheBoard() {
+    rt::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    rt::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
+        if (slot->IsHole()) continue;
+        const rt::Vec3 at = slot->gameObject().localPosition;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    if (low.x > high.x) return;
+    rt::GameObject& board = blockBoard->gameObject();
+    rt::GameObject* object = board.FindChild(kClipName);
+    if (!object) object = &rt::GameObject::Create(kClipName, &board);
+    rt::LayerClip* clip = object->Get<rt::LayerClip>();
+    if (!clip) clip = &object->Add<rt::LayerClip>();
+    clip->sortingLayer = "Block";
+    clip->size = {high.x - low.x + kFrameSize, high.y - low.y + kFrameSize};
+    object->localPosition = {(low.x + high.x) / 2, (low.y + high.y) / 2, 0};
 }
 
 void BlockPlaceController::LevelFinish() {

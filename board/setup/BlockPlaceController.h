@@ -57,6 +57,7 @@ private:
     void PlaceFixedBlock(TileSlot& slot, const std::string& code);
     void ReplaceBricksPattern();
     void PlaceLoadedBlockCover(const LevelLayout& layout);
+    void ClipBlocksToTheBoard();
     void CheckSplashModeGoalTileCount();
     void SetBringDownBottomTile();
 

@@ -164,11 +164,12 @@ void BuildSuccessPopup(rt::GameObject& root) {
     popup.rewardBox =
         &ui::AddImage(panel, "RewardBox", {{330, -60}, {90, 90}}, {.name = "RewardBox"})
              .gameObject();
-    popup.RewardResultPanel = &ui::AddRect(root, "RewardResultPanel", {.size = {700, 520}});
-    PopUpLevelClearReward::Create(*popup.RewardResultPanel).gameObject().SetActive(true);
     rt::Button& button = AddPopupButton(popup, "NextOrOk");
     popup.txtNextOrOk = button.gameObject().GetInChildren<rt::Text>();
     button.onClick.Add({&popup, &PopUpLevelSuccess::OnNextOrOk});
+    // Made last so that the opened box covers the whole panel, its button included, until claimed.
+    popup.RewardResultPanel = &ui::AddRect(root, "RewardResultPanel", {.size = {860, 720}});
+    PopUpLevelClearReward::Create(*popup.RewardResultPanel).gameObject().SetActive(true);
 }
 
 // Stand-in for the lobby's level start popup: the level, its goals, Play and close.

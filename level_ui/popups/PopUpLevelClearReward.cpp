@@ -84,19 +84,19 @@ std::vector<LEVEL_CLEAR_REWARD_ITEM> PopUpLevelClearReward::ShippedRows() {
 }
 
 PopUpLevelClearReward& PopUpLevelClearReward::Create(rt::GameObject& parent) {
-    rt::GameObject& root = ui::AddRect(parent, "PopUpLevelClearReward", {{0, 0}, {700, 520}});
+    rt::GameObject& root = ui::AddRect(parent, "PopUpLevelClearReward", {{0, 0}, {860, 720}});
     auto& panel = root.Add<PopUpLevelClearReward>();
     panel.RewardItems = ShippedRows();
-    ui::AddPanel(root, "Back", {.size = {700, 520}}, {0.3f, 0.22f, 0.45f});
+    ui::AddPanel(root, "Back", {.size = {860, 720}}, {0.3f, 0.22f, 0.45f});
     for (LEVEL_CLEAR_REWARD_ITEM& row : panel.RewardItems) {
-        row.icon = &ui::AddImage(root, IconOf(row.RewardType), {{0, 60}, {120, 120}},
+        row.icon = &ui::AddImage(root, IconOf(row.RewardType), {{0, 80}, {120, 120}},
                                  {.name = IconOf(row.RewardType)});
         row.icon->gameObject().SetActive(false);
     }
     panel.txtReward = &ui::AddText(root, "Reward", {{0, -110}, {500, 90}}, "", 72);
     panel.txtReward->gameObject().SetActive(false);
-    panel.txtMyCoin = &ui::AddText(root, "MyCoin", {{0, 210}, {500, 60}}, "", 44);
-    rt::Button& claim = ui::AddButton(root, "Claim", {{0, -200}, {300, 100}}, "Claim");
+    panel.txtMyCoin = &ui::AddText(root, "MyCoin", {{0, 270}, {500, 60}}, "", 44);
+    rt::Button& claim = ui::AddButton(root, "Claim", {{0, -250}, {340, 130}}, "Claim");
     claim.onClick.Add({&panel, &PopUpLevelClearReward::OnClickClaim});
     panel.btnClaim = &claim.gameObject();
     panel.btnClaim->SetActive(false);

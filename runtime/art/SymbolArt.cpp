@@ -24,6 +24,12 @@ Shape Burst() {
     return Star(10, 0.98f, 0.55f);
 }
 
+// A chest seen from the front: the lid's seam and the lock are cut out.
+Shape Chest() {
+    return Box({0, -0.08f}, {0.9f, 0.7f}, 0.12f) - Box({0, 0.14f}, {0.92f, 0.05f}) -
+           Box({0, 0.02f}, {0.14f, 0.18f}, 0.04f);
+}
+
 Shape ArrowDown() {
     return Line({{-0.5f, 0.25f}, {0, -0.25f}, {0.5f, 0.25f}}, 0.28f);
 }
@@ -42,7 +48,9 @@ constexpr Symbol kSymbols[] = {{"bg1", Square, Hex(0x3a4170)},
                                {"ring", Ring},
                                {"star", RoundedStar},
                                {"burst", Burst},
-                               {"arrow", ArrowDown}};
+                               {"arrow", ArrowDown},
+                               {"Trophy", RoundedStar, Hex(0xf5c542)},
+                               {"RewardBox", Chest, Hex(0xc98a3a)}};
 
 }  // namespace
 

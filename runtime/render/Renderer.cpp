@@ -3,6 +3,7 @@
 #include "runtime/render/PostEffect.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -51,6 +52,20 @@ void DrawScene(Painter& painter) {
         masks.push_back(PlaceInWorld(mask->gameObject(), mask->size, worldToScreen));
     }
 
+    std::vector<std::pair<std::ptrdiff_t, Rect>> clips;
+    for (const LayerClip* clip : World::Current().FindAll<LayerClip>()) {
+        if (!clip->enabled()) continue;
+        clips.emplace_back(
+            LayerIndex(clip->sortingLayer),
+            PlaceInWorld(clip->gameObject(), clip->size, worldToScreen).ScreenBounds());
+    }
+    const auto clipOf = [&](std::ptrdiff_t layer) -> std::optional<Rect> {
+        for (const auto& [clipped, rect] : clips) {
+            if (clipped == layer) return rect;
+        }
+        return std::nullopt;
+    };
+
     std::vector<std::pair<Depth, const Renderer*>> queue;
     for (const Renderer* renderer : World::Current().FindAll<Renderer>()) {
         if (renderer->enabled()) queue.emplace_back(DepthOf(*renderer), renderer);
@@ -59,7 +74,15 @@ void DrawScene(Painter& painter) {
 
     painter.Clear(camera.background);
     const DrawContext context{painter, worldToScreen, masks};
-    for (const auto& [depth, renderer] : queue) renderer->Draw(context);
+    // A canvas sets and clears clips of its own, so a clipped layer sets its clip before each draw.
+    bool clipped = false;
+    for (const auto& [depth, renderer] : queue) {
+        const std::optional<Rect> clip = clipOf(std::get<0>(depth));
+        if (clip || clipped) painter.SetClip(clip);
+        clipped = clip.has_value();
+        renderer->Draw(context);
+    }
+    if (clipped) painter.SetClip(std::nullopt);
     ApplyPostEffects(painter);
 }
 

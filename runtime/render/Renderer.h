@@ -37,6 +37,14 @@ public:
     virtual void Draw(const DrawContext& context) const = 0;
 };
 
+// While enabled, the renderers on `sortingLayer` are drawn only inside the screen bounds of a
+// rectangle of `size` centred on its object. Unlike a SpriteMask it cuts through a sprite.
+class LayerClip final : public Behaviour {
+public:
+    std::string sortingLayer = "Default";
+    Vec2 size{1, 1};
+};
+
 // Whether `a` is drawn ahead of `b`, and so lies behind it.
 bool IsBehind(const Renderer& a, const Renderer& b);
 

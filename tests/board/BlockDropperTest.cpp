@@ -198,6 +198,9 @@ TEST_F(BlockDropperTest, WhereBlocksComeToRest) {
          "# . \n b1 . \n b2 b3"},
         {"under a high obstacle", "# ot1 \n b1 . \n b2 .", "# ot1 \n . . \n b2 b1"},
         {"not into a slot that a spawner feeds", "b1 # \n - v \n b2 .", "b1 # \n b2 ?"},
+        // Slides are tried from the top row down: the upper block takes the side column first,
+        // and the lower one then waits for it.
+        {"the top row first", "# . \n b1 . \n b2 . \n b4 .", "# . \n . . \n b2 . \n b4 b1"},
     };
     for (const auto& [rule, before, after] : cases) {
         SCOPED_TRACE(rule);

@@ -12,6 +12,9 @@
 #include "framework/ui/BackButtonHandler.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
+#include "net/NetworkClient.h"
+#include "net/RequestEnums.h"
+#include "net/records/Requests.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/FakeAdverts.h"
 #include "tests/support/LevelTest.h"
@@ -215,6 +218,40 @@ TEST_F(LevelResultTest, AnAdvertThatIsNotReadyRewardsAtOnceAndOfflineShowsANotic
     EXPECT_TRUE(adverts.rewardedShown.empty());
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     EXPECT_EQ(Moves(), 3);
+}
+
+// Each +3 earned by an advert is reported once, whether an advert played or none was ready.
+TEST_F(LevelResultTest, EachEarnedThreeMovesReportsOneAdvertView) {
+    const struct {
+        bool restartPopup, ready, rewards;
+        int reports;
+    } cases[] = {{false, true, true, 1}, {false, false, true, 1}, {false, true, false, 0},
+                 {true, true, true, 1},  {true, false, true, 1},  {true, true, false, 0}};
+    for (const auto& [restartPopup, ready, rewards, reports] : cases) {
+        Restart();
+        SwitchTo(Losable());
+        adverts.ready = ready;
+        adverts.rewards = rewards;
+        int views = 0;
+        NetworkClient::Instance()->networkCore().kept.Add(
+            {this, [&views](const NetEvent& ev) {
+                 const auto* view = ev.As<Net_ADView>();
+                 views += view && view->aid == static_cast<int>(TO_SERVER_LOG_ADID::ADD_3_MOVE);
+             }});
+        LoseFirstMove();
+        Press("No thanks");
+        ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+        if (restartPopup) {
+            Press("No thanks");
+            ASSERT_TRUE(Shows<PopUpLevelRestart>());
+            Press("Advert");
+        } else {
+            Press("Watch");
+        }
+        if (!rewards) TakeErrors();  // The failed reward's line.
+        RunSeconds(2);
+        EXPECT_EQ(views, reports) << restartPopup << ready << rewards;
+    }
 }
 
 TEST_F(LevelResultTest, TheRestartAdvertGivesThreeMovesOnceAtTheNextStart) {

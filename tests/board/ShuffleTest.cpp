@@ -48,6 +48,27 @@ TEST_F(ShuffleTest, WhatCountsAsAMove) {
     }
 }
 
+// The swap of b2 and the b1 above it brings a b1 to the middle cell, where it makes a square of
+// four, at one of its corners, and no line. Only the top left corner counts.
+TEST_F(ShuffleTest, ASquareCountsOnlyAtItsTopLeftCorner) {
+    const struct {
+        const char* corner;
+        const char* picture;
+        Swap swap;
+        bool counts;
+    } cases[] = {
+        {"top left", "b5 b1 b5\n b3 b2 b1\n b4 b1 b1", {{1, 2}, {1, 1}}, true},
+        {"top right", "b5 b1 b5\n b1 b2 b3\n b1 b1 b4", {{1, 2}, {1, 1}}, false},
+        {"bottom left", "b3 b1 b1\n b1 b2 b1", {{0, 0}, {1, 0}}, false},
+        {"bottom right", "b1 b1 b4\n b1 b3 b1", {{2, 0}, {1, 0}}, false},
+    };
+    for (const auto& [corner, picture, swap, counts] : cases) {
+        Build(picture);
+        EXPECT_EQ(MoveSearch().IsMove(swap.from, swap.to), counts) << corner;
+        EXPECT_EQ(MoveSearch().IsMove(swap.to, swap.from), counts) << corner;
+    }
+}
+
 TEST_F(ShuffleTest, ABoardWithoutAMoveIsDealtAnewUntilItHasOneOrCascades) {
     const LevelData stuck = LevelFromPicture(R"(
         v   v  v  v

@@ -1,0 +1,210 @@
+#include <cstdlib>
+#include <memory>
+
+#include "board/model/MapDataManager.h"
+#include "data/GameDefine.h"
+#include "level_ui/popups/IngamePopups.h"
+#include "level_ui/popups/LevelFailPopups.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "runtime/sdl/Window.h"
+#include "runtime/ui/Canvas.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/LevelTest.h"
+
+namespace lark::test {
+namespace {
+
+// Pictures of the HUD and of every popup of a level, drawn off-screen, for a person to look at:
+// into $LARKSPIRE_SHOTS when it is set, else into the test's temporary folder. Each picture must
+// show something besides the board's background, so a popup that draws nothing fails here.
+class LevelScreenshotsTest : public LevelTest {
+protected:
+    LevelScreenshotsTest() {
+        if (const char* folder = std::getenv("LARKSPIRE_SHOTS")) folder_ = folder;
+        std::filesystem::create_directories(folder_);
+        OpenWindow();
+    }
+    void OpenWindow() {
+        window_ =
+            &runtime().AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{"Shots", 540, 960, true});
+    }
+    void Shoot(const std::string& name) {
+        const rt::sdl::Screenshot shot = window_->Capture();
+        ASSERT_TRUE(shot.WritePng(folder_ / (name + ".png"))) << name;
+        int lit = 0;
+        for (int y = 0; y < shot.height; y += 8) {
+            for (int x = 0; x < shot.width; x += 8) lit += shot.At(x, y) != shot.At(0, 0);
+        }
+        EXPECT_GT(lit, 50) << name << " shows nearly nothing";
+    }
+    template <class T>
+    bool Shows() {
+        return RunUntil([] { return dynamic_cast<T*>(Popup()) != nullptr; });
+    }
+    bool ShowsNamed(std::string_view prefix) {
+        return RunUntil(
+            [prefix] { return Popup() && Popup()->gameObject().name.starts_with(prefix); });
+    }
+    static LevelData Level(int moves, const char* goals) {
+        LevelData level = LevelFromPicture(R"(
+            v  v  v  v  v
+            b1 b1 b2 b1 b3
+            b4 b5 b4 b4 b5)");
+        level.move = moves;
+        level.goal_data = goals;
+        return level;
+    }
+
+    std::filesystem::path folder_ = temp.path() / "shots";
+    rt::sdl::Window* window_ = nullptr;
+};
+
+TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
+    SwitchTo(Level(5, "b1_3/b4_4"));
+    ASSERT_TRUE(Shows<PopUpLevelStartSlidePopUp>());
+    RunSeconds(1);
+    Shoot("start_slide");
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    RunSeconds(1);
+    Shoot("hud");
+    Manager().BtnPause();
+    ASSERT_TRUE(Shows<PopUpOptionIngame>());
+    RunSeconds(1);
+    Shoot("option");
+    Press("Quit");
+    ASSERT_TRUE(Shows<PopUpExitIngame>());
+    RunSeconds(1);
+    Shoot("quit");
+}
+
+TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
+    SwitchTo(Level(1, "b2_9"));
+    DataManager::MyInfo().cash = 10;
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    RunSeconds(1);
+    Shoot("continue");
+    Press("Buy");
+    ASSERT_TRUE(ShowsNamed("PopUpJewelStore"));
+    RunSeconds(1);
+    Shoot("jewel_notice");
+    Popup()->Close();
+    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    RunSeconds(1);
+    Shoot("extra_moves");
+    device.reachable = false;
+    Press("Watch");
+    ASSERT_TRUE(ShowsNamed("PopUpConnectionLost"));
+    RunSeconds(1);
+    Shoot("connection_lost");
+    Popup()->Close();
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    device.reachable = true;
+    Press("Watch");
+    RunSeconds(0.5f);
+    Shoot("advert_overlay");
+    ASSERT_TRUE(RunUntil([] { return LevelPlayer::IsPlayersTurn() && Moves() == 3; }));
+
+    IngameDataStorage::Instance()->moveCount.Set(1);
+    rt::SeededRandom random(7);
+    Drag(LevelPlayer::RandomMove(random));
+    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpLevelRestart>());
+    RunSeconds(1);
+    Shoot("restart");
+}
+
+TEST_F(LevelScreenshotsTest, ThePopupsOfAWin) {
+    // The tenth level opens the reward box; the third goes on to the next level's start.
+    for (const int gid : {10, 3}) {
+        Restart();
+        OpenWindow();
+        LevelData level = Level(1, "b1_3");
+        level.gid = gid;
+        SwitchTo(level);
+        DataManager::UserInfo().myInfo.current_game_level = gid;
+        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        Drag(kFirstMove);
+        ASSERT_TRUE(Shows<PopUpLevelSuccess>());
+        RunSeconds(3);
+        Shoot(gid == 10 ? "success_reward" : "success");
+    }
+    Press("NextOrOk");
+    ASSERT_TRUE(ShowsNamed("LevelStartPopup"));
+    RunSeconds(1);
+    Shoot("level_start");
+}
+
+// Blocks from the spawners appear at the board's top edge, not above its frame.
+TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
+    LevelData level = LevelFromPicture(std::string("v v v v v v v v v\n") + kWholeBoardOfColours);
+    level.goal_data = "b6_99";  // Nothing flies to the goal panel across the picture.
+    SwitchTo(level);
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    const rt::Camera& camera = rt::Camera::Main();
+    const rt::Vec3 corner = Slot(0, 8).gameObject().position();
+    const float frameTop = camera.WorldToScreen(corner + rt::Vec3{0, 0.56f, 0}).y;
+    const float left = camera.WorldToScreen(corner).x;
+    const float right = camera.WorldToScreen(Slot(8, 8).gameObject().position()).x;
+
+    const std::vector<Swap> moves = LevelPlayer::Moves();
+    ASSERT_FALSE(moves.empty());
+    Drag(moves.front());
+    int entering = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        const rt::sdl::Screenshot shot = window_->Capture();
+        const rt::art::Rgba background = shot.At(2, shot.height / 2);
+        int above = 0;
+        for (int y = static_cast<int>(frameTop) + 3; y < static_cast<int>(frameTop) + 40; ++y) {
+            for (int x = static_cast<int>(left); x < static_cast<int>(right); x += 2) {
+                above += shot.At(x, y) != background;
+            }
+        }
+        EXPECT_EQ(above, 0) << "frame " << frame << ": a block shows above the board";
+        if (above > 0) {
+            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_above_board.png"));
+        }
+        const bool someEnter = std::ranges::any_of(
+            MapDataManager::Instance()->GetAllSlots(), [&](const TileSlot* slot) {
+                const Block* block = slot->getBlock();
+                return block && block->gameObject().position().y > corner.y + 0.3f;
+            });
+        if (someEnter && entering++ == 8) {
+            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_clip.png"));
+        }
+    }
+    EXPECT_GT(entering, 0) << "no block entered from a spawner";
+}
+
+// The goal panel's digits stay readable while the collected pieces fly past them.
+TEST_F(LevelScreenshotsTest, FlightsPassUnderTheDigits) {
+    SwitchTo(Level(5, "b1_3/b4_4"));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    bool shot = false;
+    for (int frame = 0; frame < 120 && !shot; ++frame) {
+        RunFrames(1);
+        for (const rt::SpriteRenderer* piece : rt::World::Current().FindAll<rt::SpriteRenderer>()) {
+            if (piece->sortingLayer != GameDefine::BLOCK_COLLECT_MOVE_LAYER) continue;
+            for (const rt::Canvas* digits : rt::World::Current().FindAll<rt::Canvas>()) {
+                if (!digits->gameObject().name.starts_with("Count_")) continue;
+                EXPECT_TRUE(rt::IsBehind(*piece, *digits)) << digits->gameObject().name;
+            }
+            if (!shot &&
+                piece->gameObject().position().y > Slot(0, 8).gameObject().position().y + 2.6f) {
+                shot = true;
+                Shoot("flight_under_digits");
+            }
+        }
+    }
+    EXPECT_TRUE(shot) << "no piece flew to the goals";
+}
+
+}  // namespace
+}  // namespace lark::test
