@@ -50,7 +50,8 @@ constexpr Symbol kSymbols[] = {{"bg1", Square, Hex(0x3a4170)},
                                {"burst", Burst},
                                {"arrow", ArrowDown},
                                {"Trophy", RoundedStar, Hex(0xf5c542)},
-                               {"RewardBox", Chest, Hex(0xc98a3a)}};
+                               {"RewardBox", Chest, Hex(0xc98a3a)},
+                               {"Sparkle", Burst, Hex(0xffe27a)}};
 
 }  // namespace
 
