@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/popup/PopupBase.h"
+#include "framework/popup/PopupManager.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace lark::test {
+
+// The game from its start-up scene on, with the shipped data and no server.
+class LobbyTest : public RuntimeTest {
+protected:
+    // Starts the game and waits until the title shows its start button.
+    void LaunchToTitle();
+    // And presses it, and waits until the lobby has placed its map.
+    void LaunchToLobby();
+    [[nodiscard]] bool Reaches(std::string_view scene);
+
+    // Waits for popups to stand still, then taps the active object of that name.
+    void Tap(std::string_view name);
+    void TapObject(const rt::GameObject& object);
+
+    static PopupBase* Popup() { return PopupManager::Instance()->GetActivePopup(); }
+    template <class T>
+    static T* PopupOf() {
+        return dynamic_cast<T*>(Popup());
+    }
+    // Closes every popup as the player would, one after another.
+    void CloseAllPopups();
+    static std::vector<std::string> Texts();
+    // The text of the active object of that name.
+    static std::string TextOf(std::string_view name);
+};
+
+}  // namespace lark::test
