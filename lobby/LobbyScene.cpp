@@ -151,7 +151,7 @@ rt::Text& AddCounter(rt::GameObject& bar, const char* name, float x, rt::Color c
     rt::Image& icon =
         rt::ui::AddImage(bar, rt::Format("{0}Icon", name), {{x, 0}, {90, 90}}, {"", "disc"});
     icon.color = color;
-    return rt::ui::AddText(bar, name, {{x + 110, 0}, {150, 80}}, "0", 52);
+    return rt::ui::AddText(bar, name, {{x + 95, 0}, {110, 80}}, "0", 52);
 }
 
 UITopUIGroupInfo& BuildTopBar() {
@@ -165,20 +165,20 @@ UITopUIGroupInfo& BuildTopBar() {
         rt::ui::AddPanel(anchor, "TopObjects", {.size = {1080, kTopBarHeight}}, kBarColor, 0)
             .gameObject();
     bar.topObjects = &top;
-    bar.heartCount = &AddCounter(top, "Hearts", -470, kHeartColor);
+    bar.heartCount = &AddCounter(top, "Hearts", -480, kHeartColor);
     auto& timer = top.Add<UILifeTimer>();
     timer.textLifeCount = bar.heartCount;
-    timer.textTime = &rt::ui::AddText(top, "LifeTime", {{-200, 0}, {200, 70}}, "", 46);
+    timer.textTime = &rt::ui::AddText(top, "LifeTime", {{-250, 0}, {170, 70}}, "", 46);
     rt::Button& addLife =
-        rt::ui::AddButton(top, "AddLife", {{-470, -55}, {70, 60}}, "+", kHeartColor);
+        rt::ui::AddButton(top, "AddLife", {{-430, -50}, {60, 60}}, "+", kHeartColor);
     addLife.onClick.Add({&timer, &UILifeTimer::OnAddLifeButton});
     timer.addLifeButtonObject = &addLife.gameObject();
-    rt::Image& unlimited = rt::ui::AddImage(top, "Unlimited", {{-470, 0}, {60, 60}}, {"", "star"});
+    rt::Image& unlimited = rt::ui::AddImage(top, "Unlimited", {{-480, 0}, {60, 60}}, {"", "star"});
     timer.unlimitedIcon = &unlimited.gameObject();
     bar.lifeTimer = &timer;
-    bar.coinCount = &AddCounter(top, "Coins", -30, kCoinColor);
-    bar.cashCount = &AddCounter(top, "Jewels", 200, kJewelColor);
-    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{305, 0}, {70, 70}}, "+", kJewelColor);
+    bar.coinCount = &AddCounter(top, "Coins", -110, kCoinColor);
+    bar.cashCount = &AddCounter(top, "Jewels", 120, kJewelColor);
+    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{320, 0}, {80, 80}}, "+", kJewelColor);
     shop.onClick.Add({&bar, &UITopUIGroupInfo::OnOpenJewelShop});
     rt::Button& option =
         rt::ui::AddButton(top, "Option", {{460, 0}, {120, 110}}, "=", kSmallButtonColor);

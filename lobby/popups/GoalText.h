@@ -21,7 +21,8 @@ struct GoalIcon {
 // "otob", wood "ot", rope "oro1", sofa "tsf1g"/"tsf2g").
 std::vector<GoalIcon> ParseGoalData(std::string_view goalData);
 
-// Shows the first goals in the first slots, each slot with an Image and a Text among its children.
+// Shows the first goals in the first slots, each slot with an Image and a Text among its children
+// (an Image on the slot itself is its background).
 // Slots beyond the goals are left as they are.
 void ShowGoalIcons(const std::vector<rt::Ref<rt::GameObject>>& slots,
                    const std::vector<GoalIcon>& goals);

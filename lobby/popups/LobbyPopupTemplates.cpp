@@ -145,10 +145,10 @@ void AddSwitch(OptionPopup& popup, const char* name, float y, void (OptionPopup:
 void BuildOptionPopup(rt::GameObject& root) {
     auto& popup = root.Add<OptionPopup>();
     AddPopupPanel(root, "Options");
-    AddSwitch(popup, "Sound", 170, &OptionPopup::ToggleSFX, popup.btnSFXOn, popup.btnSFXOff);
-    AddSwitch(popup, "Music", 50, &OptionPopup::ToggleBGM, popup.btnBGMOn, popup.btnBGMOff);
-    popup.vluidText = &AddLine(root, "Account", -60, "", 40);
-    popup.verText = &AddLine(root, "Version", -120, "", 40);
+    AddSwitch(popup, "Sound", 130, &OptionPopup::ToggleSFX, popup.btnSFXOn, popup.btnSFXOff);
+    AddSwitch(popup, "Music", 10, &OptionPopup::ToggleBGM, popup.btnBGMOn, popup.btnBGMOff);
+    popup.vluidText = &AddLine(root, "Account", -80, "", 40);
+    popup.verText = &AddLine(root, "Version", -130, "", 40);
     AddPopupButton(popup, "Quit", kLeft).onClick.Add({&popup, &OptionPopup::OnGameExit});
     rt::Button& connect = AddPopupButton(popup, "Connect", kRight);
     connect.onClick.Add({&popup, &OptionPopup::OnConnectFB});

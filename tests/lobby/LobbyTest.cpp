@@ -1,5 +1,6 @@
 #include "tests/lobby/LobbyTest.h"
 
+#include "data/DataManager.h"
 #include "framework/scene/SceneController.h"
 #include "lobby/map/UIStageListController.h"
 #include "lobby/start/GameStart.h"
@@ -21,14 +22,42 @@ void LobbyTest::LaunchToTitle() {
     }));
 }
 
-void LobbyTest::LaunchToLobby() {
+void LobbyTest::LaunchToLobby(int level) {
     LaunchToTitle();
+    if (level > 0) {
+        StoreLevelsUpTo(std::max(level, 20));
+        DataManager::MyInfo().LevelJump(level);
+    }
     Tap("Start");
+    AwaitLobby();
+}
+
+void LobbyTest::StoreLevelsUpTo(int maxLevel) {
+    GameLevelDataContainer& store = DataManager::LevelData();
+    const LevelData first = *store.levelDataList.front();
+    for (int gid = store.MaxLevel() + 1; gid <= maxLevel; ++gid) {
+        auto copy = std::make_shared<LevelData>(first);
+        copy->gid = gid;
+        store.levelDataList.push_back(std::move(copy));
+    }
+}
+
+void LobbyTest::AwaitLobby() {
     ASSERT_TRUE(Reaches("Lobby"));
     ASSERT_TRUE(RunUntil([] {
         const auto* map = rt::World::Current().Find<UIStageListController>();
         return map && map->vScrollView->cellCount() > 0 && !SceneController::IsSwitching();
     }));
+    RunFrames(2);
+}
+
+void LobbyTest::ReenterLobby() {
+    rt::Scenes::Current().Register("_2_Lobby", [] {});  // Somewhere else for a moment.
+    SceneController::SwitchScene(EnumSceneNames::_2_Lobby);
+    ASSERT_TRUE(Reaches("_2_Lobby"));
+    ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching(); }));
+    SceneController::SwitchScene(EnumSceneNames::Lobby);
+    AwaitLobby();
 }
 
 bool LobbyTest::Reaches(std::string_view scene) {

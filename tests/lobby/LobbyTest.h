@@ -15,8 +15,14 @@ class LobbyTest : public RuntimeTest {
 protected:
     // Starts the game and waits until the title shows its start button.
     void LaunchToTitle();
-    // And presses it, and waits until the lobby has placed its map.
-    void LaunchToLobby();
+    // And presses it, and waits until the lobby has placed its map. A level puts the player there
+    // first.
+    void LaunchToLobby(int level = 0);
+    // Leaves the lobby for a level and comes back, for a fresh entry.
+    void ReenterLobby();
+    void AwaitLobby();
+    // Copies of level 1 fill the store up to that level.
+    static void StoreLevelsUpTo(int maxLevel);
     [[nodiscard]] bool Reaches(std::string_view scene);
 
     // Waits for popups to stand still, then taps the active object of that name.
