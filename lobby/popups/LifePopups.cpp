@@ -113,8 +113,10 @@ void BuyLifePopup::OnBuyButton() {
         UILoadingBlocker::Instance()->CloseLoadingBlocker();
         LifeSystem::Instance()->AddLife(kLivesPerRefill);
         UILobbyMain::UpdateTopUIInfo();
-        OnPopupClosedAction();
+        // Closed first: the action may lead on to another popup and close what is open.
+        const rt::Delegate<> action = OnPopupClosedAction;
         Close();
+        action();
     };
     NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType::Buy5Life, kPriceOfLives,
                                           {this, onDone});

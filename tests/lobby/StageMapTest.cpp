@@ -20,7 +20,9 @@ protected:
         return *rt::World::Current().Find<UIStageListController>();
     }
     static rt::ScrollView& List() { return *Map().vScrollView; }
-    static bool Shown(const rt::Ref<rt::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const rt::Ref<rt::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static int StarsOn(const LevelBall& ball) {
         int shown = 0;
         for (const auto& star : ball.IconStarPoints) shown += Shown(star);
@@ -117,7 +119,8 @@ TEST_F(StageMapTest, TheFirstLevelOfANewStageIsRevealedOncePerDevice) {
             ASSERT_EQ(Popup(), reveal);
             // The theme of the stage below stands behind the popup.
             EXPECT_EQ(ThemeManager::Instance()->currentTheme(), stage - 2);
-            EXPECT_EQ(reveal->prevThemeName->text, StageThemeDB::GetThemeData(stage - 2)->ThemeName);
+            EXPECT_EQ(reveal->prevThemeName->text,
+                      StageThemeDB::GetThemeData(stage - 2)->ThemeName);
             EXPECT_EQ(reveal->newThemeName->text, StageThemeDB::GetThemeData(stage - 1)->ThemeName);
             RunSeconds(PopUpNewStage::kShownSeconds + 0.1f);
             EXPECT_NE(Popup(), reveal) << "it closes itself";
@@ -157,7 +160,8 @@ TEST_F(StageMapTest, AnOpenBallOpensTheLevelStartPopupAndALockedOneNothing) {
 
     // A ball whose level is not stored binds the popup by number.
     CloseAllPopups();
-    DataManager::LevelData().levelDataList.erase(DataManager::LevelData().levelDataList.begin() + 1);
+    DataManager::LevelData().levelDataList.erase(DataManager::LevelData().levelDataList.begin() +
+                                                 1);
     TapObject(Map().GetLevelBall(1, 2)->gameObject());
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("19, 2")));
     popup = PopupOf<LevelStartPopup>();
