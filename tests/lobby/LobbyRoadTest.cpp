@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
@@ -9,7 +11,9 @@
 #include "lobby/map/UIStageListController.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/start/LoginScene.h"
 #include "lobby/topbar/UILifeTimer.h"
+#include "net/NetworkDefines.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
@@ -18,6 +22,7 @@
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/BoardBench.h"
 #include "tests/support/BoardPicture.h"
+#include "tests/support/GameServerDouble.h"
 #include "tests/support/LevelPlayer.h"
 
 namespace lark::test {
@@ -39,8 +44,32 @@ LevelData EasyLevel(int gid) {
 }
 constexpr Swap kWinningMove{{3, 1}, {2, 1}};
 
-class LobbyRoadTest : public LobbyTest {
+// The road without a server, and with the game server's double on the loopback.
+class LobbyRoadTest : public LobbyTest, public ::testing::WithParamInterface<bool> {
 protected:
+    LobbyRoadTest() {
+        if (!GetParam()) return;
+        server.emplace();
+        // What the lobby asks for besides the double's own paths: nothing new, and no level of
+        // its own, so the stored ones are played.
+        for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
+            server->On(
+                path,
+                [](auto&, const std::string&) {
+                    return GameServerDouble::Reply{200, R"({"result":true})"};
+                },
+                false);
+        }
+        NetworkDefines::NET_SERVER_ADDR = server->address();
+        NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+    }
+    ~LobbyRoadTest() override {
+        Restart();  // Closes the client's connections, for which the server would wait.
+        NetworkDefines::NET_SERVER_ADDR.clear();
+    }
+
+    std::optional<GameServerDouble> server;
+
     static UIStageListController& Map() {
         return *rt::World::Current().Find<UIStageListController>();
     }
@@ -70,15 +99,15 @@ protected:
         Tap("Play");
         ASSERT_TRUE(Reaches("Ingame"));
         EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, 1);
-        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
         Drag(kWinningMove);
         ASSERT_TRUE(Reaches("Lobby"));
-        ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching(); }));
+        ASSERT_TRUE(Await([] { return !SceneController::IsSwitching(); }));
         RunFrames(2);
     }
 };
 
-TEST_F(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheMap) {
+TEST_P(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheMap) {
     LaunchToLobby();
     // The first entry of the day offers the daily gift; the store is never ready, so no starter
     // pack follows.
@@ -86,6 +115,9 @@ TEST_F(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheM
     EXPECT_EQ(Popup()->gameObject().name, "PopUpDailyGift");
     CloseAllPopups();
     EXPECT_EQ(TextOf("Hearts"), "5");
+    if (server) {
+        EXPECT_EQ(DataManager::GetVLUID(), server->device("test-device").account);
+    }
     PlayLevelOneFromTheMap();
     EXPECT_EQ(Popup(), nullptr) << "the gift is offered once a day";
     EXPECT_NE(Map().GetLevelBall(1, 1), nullptr);
@@ -98,14 +130,14 @@ TEST_F(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheM
     PlayLevelOneFromTheMap();
 }
 
-TEST_F(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
+TEST_P(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     LaunchToLobby();
     CloseAllPopups();
     DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
     SceneController::SwitchScene(EnumSceneNames::Ingame);  // Out and back, for a fresh entry.
     GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(EasyLevel(1));
     ASSERT_TRUE(Reaches("Ingame"));
-    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
     Drag(kWinningMove);
     ASSERT_TRUE(Reaches("Lobby"));
     RunSeconds(1);
@@ -124,11 +156,18 @@ TEST_F(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     EXPECT_THAT(Texts(), Contains("Extra LEVEL"));
     Tap("Play");
     ASSERT_TRUE(Reaches("Ingame"));
-    // Without a server the start is parked and reported as failed; the level starts all the same.
-    EXPECT_THAT(TakeErrors(), ElementsAre("level start failed"));
+    if (server) {
+        ASSERT_TRUE(
+            Await([this] { return server->device("test-device").AppliedTo("/game/start") == 1; }));
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+    } else {
+        // Without a server the start is parked and reported as failed; the level starts all the
+        // same.
+        EXPECT_THAT(TakeErrors(), ElementsAre("level start failed"));
+    }
     EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), 4);
 
-    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
     SceneController::SwitchScene(EnumSceneNames::Lobby);
     ASSERT_TRUE(Reaches("Lobby"));
     RunSeconds(1);
@@ -142,6 +181,88 @@ TEST_F(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     EXPECT_EQ(TextOf("Hearts"), "5");
     EXPECT_EQ(TextOf("LifeTime"), "FULL");
 }
+
+TEST_P(LobbyRoadTest, AServersSignOutDuringALevelGivesTheServersRecordBackThroughTheLogin) {
+    if (!server) GTEST_SKIP() << "a sign-out comes from a server";
+    server->On(
+        "/auth/login",
+        [](GameServerDouble::Device& device, const std::string&) {
+            if (device.account.empty()) device.account = "player-7";
+            return GameServerDouble::Reply{
+                200, R"({"result":true,"data":{"myInfo":{"vl_uid":")" + device.account +
+                         R"(","current_game_level":7,"coin":123,"cash":40}}})"};
+        },
+        false);
+    bool signedOut = false;
+    server->SetFaults([&signedOut](const LoopbackServer::Request& request) {
+        if (request.path.find("/saveLevelStartCount") == std::string::npos || signedOut) {
+            return GameServerDouble::Fault::None;
+        }
+        signedOut = true;
+        return GameServerDouble::Fault::Unauthorized;
+    });
+    LaunchToLobby();
+    CloseAllPopups();
+    EXPECT_EQ(TextOf("Coins"), "123");
+    Tap("Start");
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    // The sign-out starts the game over at the title, with a blank player.
+    ASSERT_TRUE(Await([] {
+        const auto* title = rt::World::Current().Find<LoginScene>();
+        return title && title->startButton && title->startButton->activeInHierarchy();
+    }));
+    TakeErrors();
+    EXPECT_EQ(DataManager::MyInfo().coin, 0);
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 7);
+    EXPECT_EQ(TextOf("Coins"), "123");
+    EXPECT_EQ(TextOf("Jewels"), "40");
+    TakeErrors();
+}
+
+// The lobby asks for the player's level at every entry. An answer that comes once the extra level
+// has been drawn must not take its place.
+TEST_P(LobbyRoadTest, ALateAnswerForThePlayersLevelLeavesTheDrawnExtraLevelInPlace) {
+    if (!server) GTEST_SKIP() << "only a server answers late";
+    LaunchToTitle();
+    const std::string level20 = platform::json::Write(*DataManager::LevelData().GetLevelData(20));
+    server->On(
+        "/loadLevel",
+        [&level20](auto&, const std::string&) {
+            return GameServerDouble::Reply{200, R"({"result":true,"data":)" + level20 + "}",
+                                           LoopbackServer::Delivery::Held};
+        },
+        false);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    server->loopback().Release();         // The first entry's answer.
+    DataManager::MyInfo().LevelJump(21);  // Every stored level cleared.
+    ReenterLobby();
+    CloseAllPopups();
+    Tap("ExtraLevel");
+    auto* extra = PopupOf<PopUpRandomLevelStart>();
+    ASSERT_NE(extra, nullptr);
+    const std::shared_ptr<LevelData> drawn = extra->targetLevelData();
+    ASSERT_NE(drawn->gid, 20) << "the draw must differ from the player's level to show anything";
+    server->loopback().Release();
+    ASSERT_TRUE(Await([this] {
+        return std::ranges::count_if(server->requests(), [](const auto& request) {
+                   return request.path.find("/loadLevel") != std::string::npos;
+               }) >= 2;
+    }));
+    RunSeconds(1);
+    EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData, drawn);
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, drawn->gid);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyRoadTest, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "WithAServer" : "WithoutAServer";
+});
 
 }  // namespace
 }  // namespace lark::test

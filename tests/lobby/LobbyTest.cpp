@@ -11,12 +11,13 @@
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Text.h"
+#include "tests/support/PumpUntil.h"
 
 namespace lark::test {
 
 void LobbyTest::LaunchToTitle() {
     LaunchGame(std::nullopt);
-    ASSERT_TRUE(RunUntil([] {
+    ASSERT_TRUE(Await([] {
         const auto* title = rt::World::Current().Find<LoginScene>();
         return title && title->startButton && title->startButton->activeInHierarchy();
     }));
@@ -44,7 +45,7 @@ void LobbyTest::StoreLevelsUpTo(int maxLevel) {
 
 void LobbyTest::AwaitLobby() {
     ASSERT_TRUE(Reaches("Lobby"));
-    ASSERT_TRUE(RunUntil([] {
+    ASSERT_TRUE(Await([] {
         const auto* map = rt::World::Current().Find<UIStageListController>();
         return map && map->vScrollView->cellCount() > 0 && !SceneController::IsSwitching();
     }));
@@ -61,7 +62,12 @@ void LobbyTest::ReenterLobby() {
 }
 
 bool LobbyTest::Reaches(std::string_view scene) {
-    return RunUntil([&] { return rt::Scenes::Current().activeName() == scene; }, 600);
+    return Await([&] { return rt::Scenes::Current().activeName() == scene; });
+}
+
+bool LobbyTest::Await(const std::function<bool()>& condition) {
+    // A server's answers come in real time, so the wait is not counted in frames.
+    return PumpUntil([this] { RunFrames(1); }, condition);
 }
 
 void LobbyTest::Tap(std::string_view name) {

@@ -24,6 +24,8 @@ protected:
     // Copies of level 1 fill the store up to that level.
     static void StoreLevelsUpTo(int maxLevel);
     [[nodiscard]] bool Reaches(std::string_view scene);
+    // Runs frames until the condition holds, for as long as a busy machine's network may take.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition);
 
     // Waits for popups to stand still, then taps the active object of that name.
     void Tap(std::string_view name);
