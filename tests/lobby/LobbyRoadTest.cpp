@@ -260,6 +260,42 @@ TEST_P(LobbyRoadTest, ALateAnswerForThePlayersLevelLeavesTheDrawnExtraLevelInPla
     EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, drawn->gid);
 }
 
+TEST_P(LobbyRoadTest, ALevelAskedOfTheServerNamesThePlayersAccount) {
+    if (!server) GTEST_SKIP() << "it is about what the server is sent";
+    LaunchToLobby();
+    CloseAllPopups();
+    auto* popup =
+        PopupManager::Instance()->ShowPopup<LevelStartPopup>(&PopupLibrary::LevelStartPopup);
+    popup->SetData(3);
+    RunSeconds(1);
+    popup->OnStartLevel();
+    ASSERT_TRUE(Reaches("Ingame"));
+    const std::string account = server->device("test-device").account;
+    ASSERT_FALSE(account.empty());
+    const auto requests = server->requests();
+    const auto asked = std::ranges::find_if(requests, [](const auto& request) {
+        return request.path.find("/loadLevel") != std::string::npos &&
+               request.body.find(R"("gid":3)") != std::string::npos;
+    });
+    ASSERT_NE(asked, requests.end());
+    EXPECT_THAT(asked->body, HasSubstr(R"("vl_uid":")" + account + "\""));
+}
+
+// A captive portal's page, say: the login fails quietly and the lobby opens on the local record.
+TEST_P(LobbyRoadTest, ALoginReplyThatIsNotJsonLeadsToTheLobbyAsAFailedLogin) {
+    if (!server) GTEST_SKIP() << "it is about the server's reply";
+    server->On(
+        "/auth/login",
+        [](auto&, const std::string&) {
+            return GameServerDouble::Reply{200, "<html>Sign in to the Wi-Fi</html>"};
+        },
+        false);
+    LaunchToLobby();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot read the reply to Net_Login")));
+    EXPECT_TRUE(Logged("Net_Login finish. IsSuccess? : False"));
+    EXPECT_EQ(rt::Scenes::Current().activeName(), "Lobby");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LobbyRoadTest, ::testing::Values(false, true), [](const auto& info) {
     return info.param ? "WithAServer" : "WithoutAServer";
 });

@@ -62,10 +62,13 @@ TEST_F(LoginSceneTest, OnePressSendsOneLoginAndTheDataIsNoLongerReadyAfterIt) {
 
 TEST_F(LoginSceneTest, ANewerServerVersionShowsTheUpdateNoticeWhichTheBackKeyClosesUnlessForced) {
     LaunchToTitle();
-    BackButtonHandler::Instance()->StartBackButtonEvent();  // As after an earlier visit to the lobby.
+    BackButtonHandler::Instance()
+        ->StartBackButtonEvent();  // As after an earlier visit to the lobby.
     for (const bool forced : {false, true}) {
-        Title().OnVersionChecked({.version = 99, .force_update = forced ? 1 : 0,
-                                  .title = "update_title", .message = "update_text",
+        Title().OnVersionChecked({.version = 99,
+                                  .force_update = forced ? 1 : 0,
+                                  .title = "update_title",
+                                  .message = "update_text",
                                   .link = "https://example.invalid/store"});
         auto* popup = PopupOf<ForceUpdatePopup>();
         ASSERT_NE(popup, nullptr);
