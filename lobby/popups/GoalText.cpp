@@ -68,8 +68,9 @@ void ShowGoalIcons(const std::vector<rt::Ref<rt::GameObject>>& slots,
         rt::GameObject* slot = slots[k].get();
         if (!slot) continue;
         slot->SetActive(true);
-        if (auto* image = slot->GetInChildren<rt::Image>())
-            image->sprite = {"blockAtlas", goals[k].code};
+        for (rt::Image* image : slot->GetAllInChildren<rt::Image>()) {
+            if (&image->gameObject() != slot) image->sprite = {"blockAtlas", goals[k].code};
+        }
         if (auto* text = slot->GetInChildren<rt::Text>()) text->text = goals[k].count;
     }
 }

@@ -87,6 +87,9 @@ TEST_F(LobbyPopupsTest, ThePopupOfALevelShowsItsGoalsAndStarsAndPlayLeadsIntoIt)
         const int goals = static_cast<int>(std::ranges::count_if(
             popup->goalObjects, [](const auto& slot) { return slot->activeSelf(); }));
         EXPECT_EQ(goals, std::min<int>(kGoalSlotCount, popup->goals().size()));
+        ASSERT_FALSE(popup->goals().empty());
+        EXPECT_EQ(popup->goalObjects[0]->FindChild("Icon")->Get<rt::Image>()->sprite.name,
+                  popup->goals()[0].code);
         EXPECT_TRUE(Shown("+3 Moves")) << "online, the advert offers three moves";
         popup->Close();
         RunSeconds(1);
