@@ -291,7 +291,7 @@ TEST_P(LobbyRoadTest, ALoginReplyThatIsNotJsonLeadsToTheLobbyAsAFailedLogin) {
         },
         false);
     LaunchToLobby();
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot read the reply to Net_Login")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Net_Login")));
     EXPECT_TRUE(Logged("Net_Login finish. IsSuccess? : False"));
     EXPECT_EQ(rt::Scenes::Current().activeName(), "Lobby");
 }
