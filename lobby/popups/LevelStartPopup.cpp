@@ -8,6 +8,7 @@
 #include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/popups/MovesAdvert.h"
 #include "net/NetworkMessageFunctions.h"
 #include "net/RequestEnums.h"
 #include "runtime/core/Format.h"
@@ -132,24 +133,7 @@ void LevelStartPopup::LoadLevelFromServer() {
 }
 
 void LevelStartPopup::ShowRewardAD() {
-    if (GlobalFunctions::IsOffline()) {
-        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost);
-        return;
-    }
-    myLog.Log("OnADRewardButton button");
-    // No advert is ever ready on the desktop, so the reward comes at once.
-    if (!GoogleMobileAdsManager::IsReadyRewardAD()) return RewardADResult(true);
-    RewardADResult(false);
-}
-
-void LevelStartPopup::RewardADResult(bool result) {
-    if (result) {
-        NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::ADD_3_MOVE);
-        GlobalDataStorage::Instance()->ShownAdd3moveRewardAD = true;
-    } else {
-        myLog.LogError("광고 보상 획득 실패.");
-    }
-    OnStartLevel();
+    OfferThreeMovesAdvert(myLog, [this] { OnStartLevel(); });
 }
 
 }  // namespace lark

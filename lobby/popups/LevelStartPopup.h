@@ -35,7 +35,6 @@ public:
 
     void OnStartLevel();
     void ShowRewardAD();
-    void RewardADResult(bool result);
 
     int targetLevel() const { return targetLevel_; }
     bool IsLevelTest() const { return isLevelTest_; }

@@ -36,6 +36,19 @@ std::vector<rt::Ref<rt::GameObject>> AddGoalSlots(rt::GameObject& root) {
     return slots;
 }
 
+// The advert's button, and beside it in the same place the greyed one that shows offline.
+template <class Popup>
+void AddAdvertButtons(Popup& popup, const char* label, void (Popup::*onAdvert)()) {
+    rt::Button& advert = AddPopupButton(popup, label, kLeft);
+    advert.gameObject().Get<rt::Image>()->color = kAdvertColor;
+    advert.onClick.Add({&popup, onAdvert});
+    popup.btnAdActive = &advert.gameObject();
+    rt::Button& noAdvert = AddPopupButton(popup, "Offline", kLeft);
+    noAdvert.gameObject().Get<rt::Image>()->color = kOffColor;
+    noAdvert.interactable = false;
+    popup.btnAdDisable = &noAdvert.gameObject();
+}
+
 // In the panel's upper right corner.
 rt::Button& AddCloseButton(SimplePopup& popup) {
     rt::Button& close =
@@ -85,14 +98,7 @@ void BuildRandomLevelPopup(rt::GameObject& root) {
     popup.tween = &tween;
     AddPopupButton(popup, "Play", kRight)
         .onClick.Add({&popup, &PopUpRandomLevelStart::OnStartLevel});
-    rt::Button& advert = AddPopupButton(popup, "+3 Moves", kLeft);
-    advert.gameObject().Get<rt::Image>()->color = kAdvertColor;
-    advert.onClick.Add({&popup, &PopUpRandomLevelStart::ShowRewardAD});
-    popup.btnAdActive = &advert.gameObject();
-    rt::Button& noAdvert = AddPopupButton(popup, "Offline", kLeft);
-    noAdvert.gameObject().Get<rt::Image>()->color = kOffColor;
-    noAdvert.interactable = false;
-    popup.btnAdDisable = &noAdvert.gameObject();
+    AddAdvertButtons(popup, "+3 Moves", &PopUpRandomLevelStart::ShowRewardAD);
     AddCloseButton(popup);
 }
 
@@ -114,14 +120,7 @@ void BuildBuyLifePopup(rt::GameObject& root) {
     popup.lifeCount = &AddLine(root, "Lives", 150, "", 90);
     popup.remainTimeToGetNextLife = &AddLine(root, "NextLife", -80);
     AddPopupButton(popup, "Buy", kRight).onClick.Add({&popup, &BuyLifePopup::OnBuyButton});
-    rt::Button& advert = AddPopupButton(popup, "Watch", kLeft);
-    advert.gameObject().Get<rt::Image>()->color = kAdvertColor;
-    advert.onClick.Add({&popup, &BuyLifePopup::ShowRewardAD});
-    popup.btnAdActive = &advert.gameObject();
-    rt::Button& noAdvert = AddPopupButton(popup, "Offline", kLeft);
-    noAdvert.gameObject().Get<rt::Image>()->color = kOffColor;
-    noAdvert.interactable = false;
-    popup.btnAdDisable = &noAdvert.gameObject();
+    AddAdvertButtons(popup, "Watch", &BuyLifePopup::ShowRewardAD);
     AddCloseButton(popup);
 }
 

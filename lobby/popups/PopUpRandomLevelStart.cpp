@@ -8,6 +8,7 @@
 #include "framework/scene/KeepAlive.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "lobby/popups/MovesAdvert.h"
 #include "lobby/topbar/UILobbyMain.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Random.h"
@@ -79,23 +80,7 @@ void StartExtraLevel(int gid) {
 }
 
 void PopUpRandomLevelStart::ShowRewardAD() {
-    if (GlobalFunctions::IsOffline()) {
-        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost);
-        return;
-    }
-    myLog.Log("OnADRewardButton button");
-    if (!GoogleMobileAdsManager::IsReadyRewardAD()) return RewardADResult(true);
-    RewardADResult(false);
-}
-
-void PopUpRandomLevelStart::RewardADResult(bool result) {
-    if (result) {
-        NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::ADD_3_MOVE);
-        GlobalDataStorage::Instance()->ShownAdd3moveRewardAD = true;
-    } else {
-        myLog.LogError("광고 보상 획득 실패.");
-    }
-    OnStartLevel();
+    OfferThreeMovesAdvert(myLog, [this] { OnStartLevel(); });
 }
 
 }  // namespace lark

@@ -31,7 +31,6 @@ public:
     void SetRandomLevel();
     void OnStartLevel();
     void ShowRewardAD();
-    void RewardADResult(bool result);
 
     const std::shared_ptr<LevelData>& targetLevelData() const { return targetLevelData_; }
 
