@@ -27,7 +27,9 @@ void DrawLobbyFrame(benchmark::State& state) {
     rt::Runtime runtime({.folders = {folder.path(), folder.path(), LARKSPIRE_ASSETS_DIR}});
     runtime.AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{.offscreen = true});
     DataManager::Instance()->InitAllData();
-    runtime.RunUntil([] { return DataManager::Instance()->IsReady(); }, 600);
+    if (!runtime.RunUntil([] { return DataManager::Instance()->IsReady(); }, 600)) {
+        return state.SkipWithError("The data never loaded");
+    }
     GameLevelDataContainer& store = DataManager::LevelData();
     const LevelData first = *store.levelDataList.front();
     for (int gid = store.MaxLevel() + 1; gid <= kStoredLevels; ++gid) {
@@ -37,8 +39,10 @@ void DrawLobbyFrame(benchmark::State& state) {
     RegisterLobbyScene();
     EnsureKeepAliveRoot();
     SceneController::SwitchScene(EnumSceneNames::Lobby);
-    runtime.RunUntil([] { return rt::World::Current().Find<UIStageListController>() != nullptr; },
-                     600);
+    if (!runtime.RunUntil(
+            [] { return rt::World::Current().Find<UIStageListController>() != nullptr; }, 600)) {
+        return state.SkipWithError("The lobby never opened");
+    }
     for (int frame = 0; frame < 120; ++frame) runtime.RunFrame();
     PopupManager::Instance()->ClearAll();
     rt::ScrollView& map = *rt::World::Current().Find<UIStageListController>()->vScrollView;
