@@ -3,6 +3,7 @@
 #include "board/flow/GameManager.h"
 #include "board/input/HintController.h"
 #include "board/model/IngameDataStorage.h"
+#include "board/result/ResultPopups.h"
 #include "board/setup/BlockBoard.h"
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
@@ -172,46 +173,6 @@ void BuildSuccessPopup(rt::GameObject& root) {
     PopUpLevelClearReward::Create(*popup.RewardResultPanel).gameObject().SetActive(true);
 }
 
-// Stand-in for the lobby's level start popup: the level, its goals, Play and close.
-class StandInLevelStartPopup final : public DefaultPopup, public ILevelStartPopup {
-public:
-    rt::Text* title = nullptr;
-    rt::Text* goals = nullptr;
-
-    void SetData(std::shared_ptr<LevelData> level) override {
-        level_ = std::move(level);
-        if (!level_) return;
-        title->text = rt::Format("LEVEL {0}", level_->gid);
-        std::string lines;
-        for (const auto& goal : PopUpLevelRestart::ParseGoalData(level_->goal_data)) {
-            lines += (lines.empty() ? "" : "   ") + goal.code + " x " + goal.count;
-        }
-        goals->text = lines;
-    }
-    bool IsLevelStart() const override { return isLevelStart_; }
-
-    void Play() {
-        if (!level_) return Close();
-        GlobalDataStorage::Instance()->loadLevelData = level_;
-        isLevelStart_ = true;
-        Close();
-    }
-
-private:
-    std::shared_ptr<LevelData> level_;
-    bool isLevelStart_ = false;
-};
-
-void BuildLevelStartStandIn(rt::GameObject& root) {
-    auto& popup = root.Add<StandInLevelStartPopup>();
-    rt::Text& body = AddPopupPanel(root, "");
-    popup.title = body.gameObject().parent()->FindChild("Title")->Get<rt::Text>();
-    popup.goals = &body;
-    AddPopupButton(popup, "Close", -kButtonOffset).onClick.Add({&popup, &DefaultPopup::Close});
-    AddPopupButton(popup, "Play", kButtonOffset)
-        .onClick.Add({&popup, &StandInLevelStartPopup::Play});
-}
-
 }  // namespace
 
 std::string PopUpLevelStartSlidePopUp::GameModeLine() {
@@ -261,7 +222,7 @@ void PopUpLevelStartSlidePopUp::ClickOnOtherArea() {
 
 void PopUpOptionIngame::Start() {
     PopUpForIngame::Start();
-    if (!DataManager::Instance()->IsReady()) {
+    if (!DataManager::Instance()->HasAllData()) {
         btnSFXOff->SetActive(false);
         btnBGMOff->SetActive(false);
         return;
@@ -279,7 +240,7 @@ void PopUpOptionIngame::ToggleSFX() {
     btnSFXOn->SetActive(isSFXOn_);
     rt::Audio::Current().SetCategoryVolume("SFX",
                                            btnSFXOn->activeSelf() ? rt::Audio::kMaxVolume : 0);
-    if (DataManager::Instance()->IsReady()) DataManager::LocalOption().Option_SFX = isSFXOn_;
+    if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_SFX = isSFXOn_;
 }
 
 void PopUpOptionIngame::ToggleBGM() {
@@ -295,7 +256,7 @@ void PopUpOptionIngame::ToggleBGM() {
         audio.StopAll();
         audio.SetCategoryVolume("BGM", 0);
     }
-    if (DataManager::Instance()->IsReady()) DataManager::LocalOption().Option_BGM = isBGMOn_;
+    if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_BGM = isBGMOn_;
 }
 
 void PopUpOptionIngame::GameExit() {
@@ -329,14 +290,8 @@ void RegisterIngamePopups(PopupLibrary& library) {
         RegisterPopup("PopUpIngameMoveRewardAD", BuildMoveRewardPopup);
     library.PopUpLevelRestart = RegisterPopup("PopUpLevelRestart", BuildRestartPopup);
     library.LevelSuccessSlidePopUp = RegisterPopup("LevelSuccessSlidePopUp", BuildSuccessPopup);
-    library.PopUpConnectionLost = RegisterNoticePopup("PopUpConnectionLost", "Connection lost",
-                                                      "Check the network and try again.");
-    library.PopUpJewelStore =
-        RegisterNoticePopup("PopUpJewelStore", "Not enough jewels", "The jewel shop comes later.");
-    library.LevelStartPopup = "LevelStartPopup";
-    if (!rt::World::Current().HasTemplate(library.LevelStartPopup)) {
-        RegisterPopup(library.LevelStartPopup, BuildLevelStartStandIn);
-    }
+    RegisterSharedNotices(library);
+    library.LevelStartPopup = kLevelStartPopupTemplate;  // The lobby's.
 }
 
 }  // namespace lark

@@ -15,7 +15,6 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/Text.h"
-#include "services/ads/GoogleMobileAdsManager.h"
 
 namespace lark {
 namespace {
@@ -101,7 +100,7 @@ void LevelStartPopup::CheckNetworkForAd() {
 
 void LevelStartPopup::OnStartLevel() {
     if (SceneController::ThisSceneName() == EnumSceneNames::Lobby) SetLobbyInteractable(false);
-    IsLevelStart = true;
+    isLevelStart_ = true;
     if (isLevelTest_) {
         LoadLevelFromServer();
     } else {
@@ -133,7 +132,9 @@ void LevelStartPopup::LoadLevelFromServer() {
 }
 
 void LevelStartPopup::ShowRewardAD() {
-    OfferThreeMovesAdvert(myLog, [this] { OnStartLevel(); });
+    OfferThreeMovesAdvert(myLog, [self = rt::Ref<LevelStartPopup>(this)] {
+        if (self) self->OnStartLevel();
+    });
 }
 
 }  // namespace lark

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/scene/LevelStartPopupBase.h"
+#include "board/result/ResultPopups.h"
+#include "framework/popup/DefaultPopup.h"
 #include "lobby/popups/GoalText.h"
 
 namespace rt {
@@ -16,8 +17,9 @@ namespace lark {
 struct LevelData;
 
 // The door into a level: its number, its goals and the stars already earned, a Play button and
-// an advert button worth three extra moves. Play hands the level to the level scene.
-class LevelStartPopup final : public LevelStartPopupBase {
+// an advert button worth three extra moves. Play hands the level to the level scene. Shown without
+// a binding (by the level's Next, say), it offers the player's current level.
+class LevelStartPopup final : public DefaultPopup, public ILevelStartPopup {
 public:
     std::vector<rt::Ref<rt::GameObject>> goalObjects;
     rt::Ref<rt::Text> textTitle;
@@ -26,7 +28,7 @@ public:
     rt::Ref<rt::GameObject> ADButtonPanel;
     std::vector<rt::Ref<rt::GameObject>> IconStars;
 
-    void SetData(std::shared_ptr<LevelData> record);
+    void SetData(std::shared_ptr<LevelData> record) override;
     // For a level that is not stored: only the title, and Play asks the server for the level.
     void SetData(int level);
 
@@ -36,6 +38,7 @@ public:
     void OnStartLevel();
     void ShowRewardAD();
 
+    bool IsLevelStart() const override { return isLevelStart_; }
     int targetLevel() const { return targetLevel_; }
     bool IsLevelTest() const { return isLevelTest_; }
     const std::vector<GoalIcon>& goals() const { return dicGoalData_; }
@@ -53,6 +56,7 @@ private:
     int targetLevel_ = 0;
     bool isLevelTest_ = false;
     bool isBound_ = false;
+    bool isLevelStart_ = false;
 };
 
 // Hands the level over and switches to the level scene. The answer of a server that is asked for

@@ -5,6 +5,7 @@
 #include "data/player/LifeSystem.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "level_ui/popups/AdvertRoad.h"
 #include "lobby/topbar/UILobbyMain.h"
 #include "lobby/topbar/UITopUIGroupInfo.h"
 #include "net/NetworkMessageFunctions.h"
@@ -12,7 +13,6 @@
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
-#include "services/ads/GoogleMobileAdsManager.h"
 
 namespace lark {
 namespace {
@@ -55,8 +55,9 @@ void BonusLifePopup::OnADRewardButton() {
         return;
     }
     myLog.Log("OnADRewardButton button");
-    if (!GoogleMobileAdsManager::IsReadyRewardAD()) return RewardADResult(true);
-    RewardADResult(false);
+    AskForAdvert(Enum_AD_Type::life_Popup, [self = rt::Ref<BonusLifePopup>(this)](bool result) {
+        if (self) self->RewardADResult(result);
+    });
 }
 
 void BonusLifePopup::RewardADResult(bool result) {
@@ -125,8 +126,9 @@ void BuyLifePopup::OnBuyButton() {
 void BuyLifePopup::ShowRewardAD() {
     if (GlobalFunctions::IsOffline()) return ShowConnectionLost();
     myLog.Log("OnADRewardButton button");
-    if (!GoogleMobileAdsManager::IsReadyRewardAD()) return RewardADResult(true);
-    RewardADResult(false);
+    AskForAdvert(Enum_AD_Type::life_Popup, [self = rt::Ref<BuyLifePopup>(this)](bool result) {
+        if (self) self->RewardADResult(result);
+    });
 }
 
 void BuyLifePopup::RewardADResult(bool result) {

@@ -196,15 +196,6 @@ void BuildDailyGift(rt::GameObject& root) {
     AddPopupButton(popup, "OK", 0).onClick.Add({&popup, &PopUpDailyGift::Close});
 }
 
-// A message with an OK button, for roads whose own popups do not exist yet.
-rt::TemplateBuilder Notice(std::string title, std::string message) {
-    return [title = std::move(title), message = std::move(message)](rt::GameObject& root) {
-        auto& popup = root.Add<DefaultPopup>();
-        AddPopupPanel(root, title).text = message;
-        AddPopupButton(popup, "OK").onClick.Add({&popup, &DefaultPopup::Close});
-    };
-}
-
 }  // namespace
 
 void RegisterLevelStartPopupTemplate() {
@@ -221,10 +212,7 @@ void RegisterLobbyPopups(PopupLibrary& library) {
     library.PopUpNewStage = RegisterPopup("PopUpNewStage", BuildNewStagePopup);
     library.PopUpMaxLevelAlert = RegisterPopup("PopUpMaxLevelAlert", BuildMaxLevelAlert);
     library.PopUpDailyGift = RegisterPopup("PopUpDailyGift", BuildDailyGift);
-    library.PopUpConnectionLost = RegisterPopup(
-        "PopUpConnectionLost", Notice("No Connection", "Connect to the internet and try again."));
-    library.PopUpJewelStore =
-        RegisterPopup("PopUpJewelStore", Notice("Jewel Shop", "The jewel shop is not open yet."));
+    RegisterSharedNotices(library);
 }
 
 }  // namespace lark

@@ -13,7 +13,6 @@
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Random.h"
 #include "runtime/ui/Text.h"
-#include "services/ads/GoogleMobileAdsManager.h"
 
 namespace lark {
 
@@ -80,7 +79,9 @@ void StartExtraLevel(int gid) {
 }
 
 void PopUpRandomLevelStart::ShowRewardAD() {
-    OfferThreeMovesAdvert(myLog, [this] { OnStartLevel(); });
+    OfferThreeMovesAdvert(myLog, [self = rt::Ref<PopUpRandomLevelStart>(this)] {
+        if (self) self->OnStartLevel();
+    });
 }
 
 }  // namespace lark

@@ -61,7 +61,7 @@ void LoginScene::Start() {
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
     GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
-        GoogleMobileAdsManager::InitAD(grade);
+        GoogleMobileAdsManager::Instance()->InitAD(grade);
         OnAgeGrade();
     });
     if (versionText) versionText->text = rt::Format("Ver. {0}", kVersion);

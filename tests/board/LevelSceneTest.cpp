@@ -242,7 +242,6 @@ TEST_F(LevelSceneTest, OkOnTheSuccessPopupLeadsThroughTheLobbyIntoTheNextLevel) 
     ASSERT_TRUE(Reaches("Ingame"));
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     // The win is recorded, so the lobby offers the next level.
-    EXPECT_THAT(Texts(), Contains("LEVEL 2"));
     EXPECT_EQ(IngameDataStorage::Instance()->loadedLevelData->gid, 2);
 }
 

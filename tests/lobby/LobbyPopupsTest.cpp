@@ -96,7 +96,8 @@ TEST_F(LobbyPopupsTest, ThePopupOfALevelShowsItsGoalsAndStarsAndPlayLeadsIntoIt)
     }
 
     Tap("Start");
-    Tap("+3 Moves");  // No advert is ever ready here, so the moves come at once.
+    Tap("+3 Moves");
+    EXPECT_THAT(adverts.rewardedShown, ::testing::ElementsAre(Enum_AD_Type::move3_Popup));
     EXPECT_TRUE(GlobalDataStorage::Instance()->ShownAdd3moveRewardAD);
     EXPECT_FALSE(LobbyManager::Instance()->CanvasGroup()->interactable);
     ASSERT_TRUE(Reaches("Ingame"));
@@ -180,7 +181,7 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     RunSeconds(2);
     EXPECT_NE(TextOf("NextLife"), before) << "the time to the next life counts down";
     Tap("Buy");
-    RunSeconds(1);
+    ASSERT_TRUE(Await([] { return !BlockerShown(); }));
     EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), 5);
     EXPECT_EQ(DataManager::MyInfo().cash, 10);
     EXPECT_FALSE(BlockerShown());

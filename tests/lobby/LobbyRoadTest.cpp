@@ -6,6 +6,7 @@
 #include "data/GlobalDataStorage.h"
 #include "data/player/LifeSystem.h"
 #include "framework/scene/SceneController.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/UIStageListController.h"
@@ -14,6 +15,7 @@
 #include "lobby/start/LoginScene.h"
 #include "lobby/topbar/UILifeTimer.h"
 #include "net/NetworkDefines.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
@@ -84,26 +86,64 @@ protected:
         rt::Input::Current().ReleasePointer();
     }
 
-    // From the lobby's map, through the level start popup, into level 1 and a win.
-    void PlayLevelOneFromTheMap() {
-        DataManager::LevelData().levelDataList.front() = std::make_shared<LevelData>(EasyLevel(1));
-        LevelBall* ball = Map().GetLevelBall(1, 1);
+    static int StarsOn(const LevelBall& ball) {
+        return static_cast<int>(std::ranges::count_if(ball.IconStarPoints, [](const auto& star) {
+            return star && star->activeInHierarchy();
+        }));
+    }
+
+    // From the lobby's map on the player's level, through the level start popup, into the level
+    // and a win. The success popup's Next opens the level start popup of the next level, whose
+    // close leads back to the map.
+    void WinFromTheMap(int gid) {
+        *DataManager::LevelData().GetLevelData(gid) = EasyLevel(gid);
+        LevelBall* ball = Map().GetLevelBall(1, gid);
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->currentState(), LEVEL_BALL_STATE::NOW);
         RunSeconds(1);
         TapObject(ball->gameObject());
         auto* popup = PopupOf<LevelStartPopup>();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->targetLevel(), 1);
-        EXPECT_THAT(Texts(), Contains("LEVEL 1"));
+        EXPECT_EQ(popup->targetLevel(), gid);
+        EXPECT_THAT(Texts(), Contains(rt::Format("LEVEL {0}", gid)));
         Tap("Play");
         ASSERT_TRUE(Reaches("Ingame"));
-        EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, 1);
+        EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, gid);
         ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
         Drag(kWinningMove);
+        ASSERT_TRUE(Await([] { return PopupOf<PopUpLevelSuccess>() != nullptr; }));
+        RunSeconds(2);
+        EXPECT_EQ(PopupOf<PopUpLevelSuccess>()->txtNextOrOk->text, "Next");
+        Tap("NextOrOk");
+        ASSERT_TRUE(Await([gid] {
+            auto* next = PopupOf<LevelStartPopup>();
+            return next && next->targetLevel() == gid + 1;
+        }));
+        EXPECT_THAT(Texts(), Contains(rt::Format("LEVEL {0}", gid + 1)));
+        Tap("Close");
         ASSERT_TRUE(Reaches("Lobby"));
         ASSERT_TRUE(Await([] { return !SceneController::IsSwitching(); }));
         RunFrames(2);
+
+        const std::optional<LevelHistory> history =
+            DataManager::LevelHistoryDataContainer().GetHistory(gid);
+        ASSERT_TRUE(history.has_value());
+        EXPECT_GT(history->starPoint, 0);
+        ExpectMapOn(gid + 1, {{gid, history->starPoint}});
+    }
+
+    // The player's ball and the stars of the cleared ones (level, stars).
+    static void ExpectMapOn(int current, std::initializer_list<std::pair<int, int>> cleared) {
+        EXPECT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), current);
+        const LevelBall* now = Map().GetLevelBall(1, current);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->currentState(), LEVEL_BALL_STATE::NOW);
+        for (const auto& [level, stars] : cleared) {
+            const LevelBall* ball = Map().GetLevelBall(1, level);
+            ASSERT_NE(ball, nullptr);
+            EXPECT_EQ(ball->currentState(), LEVEL_BALL_STATE::CLEARED) << level;
+            EXPECT_EQ(StarsOn(*ball), stars) << level;
+        }
     }
 };
 
@@ -118,28 +158,37 @@ TEST_P(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheM
     if (server) {
         EXPECT_EQ(DataManager::GetVLUID(), server->device("test-device").account);
     }
-    PlayLevelOneFromTheMap();
+    WinFromTheMap(1);
     EXPECT_EQ(Popup(), nullptr) << "the gift is offered once a day";
-    EXPECT_NE(Map().GetLevelBall(1, 1), nullptr);
+    ASSERT_TRUE(DataManager::LevelHistoryDataContainer().GetHistory(1));
+    const int levelOneStars = DataManager::LevelHistoryDataContainer().GetHistory(1)->starPoint;
 
     runtime().Quit();
     Restart();
     LaunchToLobby();
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_EQ(Map().GetLevelBall(1, 1)->currentState(), LEVEL_BALL_STATE::NOW);
-    PlayLevelOneFromTheMap();
+    ExpectMapOn(2, {{1, levelOneStars}});
+    WinFromTheMap(2);
+    ExpectMapOn(3, {{1, levelOneStars}});
 }
 
 TEST_P(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     LaunchToLobby();
     CloseAllPopups();
-    DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
-    SceneController::SwitchScene(EnumSceneNames::Ingame);  // Out and back, for a fresh entry.
-    GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(EasyLevel(1));
+    // The last stored level, won: every stored level is cleared.
+    const int last = DataManager::LevelData().MaxLevel();
+    DataManager::MyInfo().LevelJump(last);
+    SceneController::SwitchScene(EnumSceneNames::Ingame);
+    GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(EasyLevel(last));
     ASSERT_TRUE(Reaches("Ingame"));
     ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
     Drag(kWinningMove);
+    ASSERT_TRUE(Await([] { return PopupOf<PopUpLevelSuccess>() != nullptr; }));
+    RunSeconds(2);
+    EXPECT_EQ(PopupOf<PopUpLevelSuccess>()->txtNextOrOk->text, "OK") << "the end of a stage";
+    Tap("NextOrOk");
     ASSERT_TRUE(Reaches("Lobby"));
+    EXPECT_TRUE(DataManager::UserInfo().IsMaxLevelCleared());
     RunSeconds(1);
     // Level 21 is the first of stage 2, seen for the first time.
     ASSERT_NE(Popup(), nullptr);

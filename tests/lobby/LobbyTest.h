@@ -6,6 +6,7 @@
 
 #include "framework/popup/PopupBase.h"
 #include "framework/popup/PopupManager.h"
+#include "tests/support/FakeAdverts.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace lark::test {
@@ -41,6 +42,9 @@ protected:
     static std::vector<std::string> Texts();
     // The text of the active object of that name.
     static std::string TextOf(std::string_view name);
+
+    // Ready, and each advert rewards at once.
+    FakeAdverts adverts;
 };
 
 }  // namespace lark::test
