@@ -12,6 +12,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/EnumSceneNames.h"
+#include "framework/ui/SoundSwitches.h"
 #include "level_ui/UIGoalItem.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelClearReward.h"
@@ -36,7 +37,6 @@ constexpr float kSlideHeight = 560;
 constexpr rt::Color kSlideColor{0.22f, 0.26f, 0.45f};
 constexpr rt::Color kOffColor{0.45f, 0.45f, 0.5f};
 constexpr float kButtonOffset = 200;
-constexpr char kTitleMusic[] = "BGM_Title";
 
 float ScreenHeightFor(const rt::GameObject& element) {
     const auto* canvas = element.GetInParents<rt::Canvas>();
@@ -238,8 +238,7 @@ void PopUpOptionIngame::ToggleSFX() {
     isSFXOn_ = !isSFXOn_;
     btnSFXOff->SetActive(!isSFXOn_);
     btnSFXOn->SetActive(isSFXOn_);
-    rt::Audio::Current().SetCategoryVolume("SFX",
-                                           btnSFXOn->activeSelf() ? rt::Audio::kMaxVolume : 0);
+    SwitchSoundEffects(btnSFXOn->activeSelf());
     if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_SFX = isSFXOn_;
 }
 
@@ -247,15 +246,7 @@ void PopUpOptionIngame::ToggleBGM() {
     isBGMOn_ = !isBGMOn_;
     btnBGMOff->SetActive(!isBGMOn_);
     btnBGMOn->SetActive(isBGMOn_);
-    rt::Audio& audio = rt::Audio::Current();
-    audio.SetMusicEnabled(isBGMOn_);
-    if (isBGMOn_) {
-        audio.SetCategoryVolume("BGM", rt::Audio::kMaxVolume);
-        if (!audio.IsPlaying(kTitleMusic)) audio.PlayMusic(kTitleMusic);
-    } else {
-        audio.StopAll();
-        audio.SetCategoryVolume("BGM", 0);
-    }
+    SwitchMusic(isBGMOn_);
     if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_BGM = isBGMOn_;
 }
 

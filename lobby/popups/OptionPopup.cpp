@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/SoundSwitches.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
@@ -46,7 +47,7 @@ void OptionPopup::ToggleSFX() {
     isSFXOn_ = !isSFXOn_;
     Show(btnSFXOff, !isSFXOn_);
     Show(btnSFXOn, isSFXOn_);
-    rt::Audio::Current().SetCategoryVolume("SFX", isSFXOn_ ? rt::Audio::kMaxVolume : 0);
+    SwitchSoundEffects(isSFXOn_);
     DataManager::LocalOption().Option_SFX = isSFXOn_;
 }
 
@@ -54,15 +55,7 @@ void OptionPopup::ToggleBGM() {
     isBGMOn_ = !isBGMOn_;
     Show(btnBGMOff, !isBGMOn_);
     Show(btnBGMOn, isBGMOn_);
-    rt::Audio& audio = rt::Audio::Current();
-    audio.SetMusicEnabled(isBGMOn_);
-    if (isBGMOn_) {
-        audio.SetCategoryVolume("BGM", rt::Audio::kMaxVolume);
-        if (!audio.IsPlaying(kTitleMusic)) audio.PlayMusic(kTitleMusic);
-    } else {
-        audio.StopAll();
-        audio.SetCategoryVolume("BGM", 0);
-    }
+    SwitchMusic(isBGMOn_);
     DataManager::LocalOption().Option_BGM = isBGMOn_;
 }
 

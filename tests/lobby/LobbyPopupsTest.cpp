@@ -195,6 +195,33 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     EXPECT_EQ(DataManager::MyInfo().cash, 10);
 }
 
+// Both lives popups show the lives advert, and only a watched one gives the five lives.
+TEST_F(LobbyPopupsTest, TheLivesAdvertsGiveFiveLivesOnlyWhenWatched) {
+    LaunchWithEveryLevelCleared();
+    for (const bool bonusClaimed : {false, true}) {
+        rt::Preferences::Current().SetInt(kBonusLifeKey, bonusClaimed ? 1 : 0);
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "bonus claimed " << bonusClaimed << ", watched " << watched);
+            SpendAllLives();
+            adverts.rewards = watched;
+            adverts.rewardedShown.clear();
+            Tap("ExtraLevel");
+            if (bonusClaimed) {
+                ASSERT_NE(PopupOf<BuyLifePopup>(), nullptr);
+            } else {
+                ASSERT_NE(PopupOf<BonusLifePopup>(), nullptr);
+            }
+            Tap("Watch");
+            RunSeconds(1);
+            EXPECT_THAT(adverts.rewardedShown, ElementsAre(Enum_AD_Type::life_Popup));
+            EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), watched ? 5 : 0);
+            EXPECT_EQ(TakeErrors().size(), watched ? 0U : 1U) << "an advert not watched is noted";
+            CloseAllPopups();
+        }
+    }
+}
+
 TEST_F(LobbyPopupsTest, TheExtraLevelIsDrawnAmongTheStoredLevelsOnly) {
     LaunchWithEveryLevelCleared();
     // A store with a gap: only 5 and 9 are left.
