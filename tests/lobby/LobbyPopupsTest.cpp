@@ -57,10 +57,10 @@ protected:
         while (LifeSystem::Instance()->UseLife()) {
         }
     }
-    // One past the 20 shipped levels.
+    // One past the shipped levels.
     void LaunchWithEveryLevelCleared() {
         LaunchToTitle();
-        DataManager::MyInfo().LevelJump(21);
+        DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
         Tap("Start");
         AwaitLobby();
         CloseAllPopups();

@@ -186,7 +186,7 @@ TEST_P(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     ASSERT_TRUE(Await([] { return PopupOf<PopUpLevelSuccess>() != nullptr; }));
     RunSeconds(2);
     EXPECT_EQ(PopupOf<PopUpLevelSuccess>()->txtNextOrOk->text, "OK") << "the end of a stage";
-    Tap("NextOrOk");
+    Popup()->Close();  // As the back key does.
     ASSERT_TRUE(Reaches("Lobby"));
     EXPECT_TRUE(DataManager::UserInfo().IsMaxLevelCleared());
     RunSeconds(1);
@@ -287,8 +287,9 @@ TEST_P(LobbyRoadTest, ALateAnswerForThePlayersLevelLeavesTheDrawnExtraLevelInPla
     Tap("Start");
     AwaitLobby();
     CloseAllPopups();
-    server->loopback().Release();         // The first entry's answer.
-    DataManager::MyInfo().LevelJump(21);  // Every stored level cleared.
+    server->loopback().Release();  // The first entry's answer.
+    // Every stored level cleared.
+    DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
     ReenterLobby();
     CloseAllPopups();
     Tap("ExtraLevel");

@@ -163,7 +163,8 @@ TEST_F(StageMapTest, AnOpenBallOpensTheLevelStartPopupAndALockedOneNothing) {
     DataManager::LevelData().levelDataList.erase(DataManager::LevelData().levelDataList.begin() +
                                                  1);
     TapObject(Map().GetLevelBall(1, 2)->gameObject());
-    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("19, 2")));
+    const std::string left = std::to_string(DataManager::LevelData().levelDataList.size());
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr(left + ", 2")));
     popup = PopupOf<LevelStartPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->targetLevel(), 2);
