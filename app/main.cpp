@@ -8,7 +8,6 @@
 #include "app/GameScenes.h"
 #include "app/StartupChecks.h"
 #include "framework/diagnostics/LogRouting.h"
-#include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
@@ -84,7 +83,6 @@ bool Play(const Options& options) {
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
     StartGame(options.level);
-    NetworkClient::Instance()->StartNetworkThread();  // The login scene's job, once there is one.
 
     RunFrames(runtime, options);
     bool succeeded = options.screenshot.empty();

@@ -56,6 +56,11 @@ public:
     bool IsReady() const { return isDataReady_ == static_cast<int>(DataManagerReadyFlag::Ready); }
     void Ready(DataManagerReadyFlag flag) { isDataReady_ |= static_cast<int>(flag); }
     void InitReady() { isDataReady_ = static_cast<int>(DataManagerReadyFlag::None); }
+    // Whether all four containers exist. Unlike IsReady it stays true once the login has cleared
+    // the ready flags, so a level reads and records through it.
+    bool HasAllData() const {
+        return userInfoContainer_ && gameLevelData_ && gameLevelHistoryData_ && gameInfo_;
+    }
 
     // Also schedules the reminder notifications. Does nothing in the start-up and title scenes.
     void SaveAllDataToFile();

@@ -1,72 +1,251 @@
 #include "lobby/LobbyScene.h"
 
-#include <algorithm>
-
-#include "board/result/LevelResultChecker.h"
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
-#include "data/Saturate.h"
+#include "data/GlobalFunctions.h"
+#include "data/config/GameOptionInfo.h"
+#include "data/player/LifeSystem.h"
+#include "framework/popup/ErrorPopup.h"
+#include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
+#include "framework/ui/UILoadingBlocker.h"
+#include "lobby/InitialPopUpSequenceController.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/map/Stage.h"
+#include "lobby/map/StageTheme.h"
+#include "lobby/map/UIStageListController.h"
+#include "lobby/popups/LevelStartPopup.h"
+#include "lobby/popups/LifePopups.h"
+#include "lobby/popups/LobbyAlerts.h"
+#include "lobby/popups/LobbyPopupTemplates.h"
+#include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/topbar/UILifeTimer.h"
+#include "lobby/topbar/UILobbyMain.h"
+#include "lobby/topbar/UITopUIGroupInfo.h"
+#include "net/NetworkMessageFunctions.h"
+#include "runtime/core/Format.h"
+#include "runtime/core/Scenes.h"
 #include "runtime/ui/Build.h"
+#include "runtime/ui/Layout.h"
+#include "runtime/ui/ScrollView.h"
 
 namespace lark {
+
+void LobbyScene::Start() {
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+    UILoadingBlocker::Instance()->CloseLoadingBlocker();  // The login's, or the level's way out.
+    if (playLevelNo) {
+        playLevelNo->text = std::to_string(DataManager::UserInfo().GetCurrentGameLevel());
+    }
+    PrepareLevelData();
+    // Bound again at every entry, so the lobby counts the lives of the record it shows.
+    LifeSystem::Instance()->Init(DataManager::UserInfo().lifeData);
+    LifeSystem::Instance()->UpdateLifeInfo();
+    // The timer starts at every entry, not only after a login.
+    if (UITopUIGroupInfo* bar = UITopUIGroupInfo::Find()) bar->InitTopUI();
+    if (UILobbyMain* bars = UILobbyMain::Instance()) bars->ShowObjects(true);
+}
+
+void LobbyScene::PrepareLevelData() {
+    const int level = DataManager::UserInfo().GetCurrentGameLevel();
+    preparedLevel_ = DataManager::LevelData().GetLevelData(level);
+    GlobalDataStorage::Instance()->loadLevelData = preparedLevel_;
+    const auto onLoaded = [this](std::shared_ptr<LevelData> record) {
+        GlobalDataStorage& storage = *GlobalDataStorage::Instance();
+        // A level start under way has handed over its own record by now; a late answer keeps
+        // out of its way.
+        if (SceneController::IsSwitching() || storage.loadLevelData != preparedLevel_) return;
+        preparedLevel_ = record;
+        storage.loadLevelData = std::move(record);
+        rt::Log("Load Success");
+    };
+    NetworkMessageFunctions::Net_LoadLevel({this, onLoaded}, DataManager::GetVLUID(), level);
+}
+
+void LobbyScene::OnStartButton() {
+    if (DataManager::UserInfo().IsMaxLevelCleared()) return PopUpMaxLevelAlert();
+    auto* popup =
+        PopupManager::Instance()->ShowPopup<LevelStartPopup>(&PopupLibrary::LevelStartPopup);
+    if (!popup) return;
+    const int level = DataManager::UserInfo().GetCurrentGameLevel();
+    if (std::shared_ptr<LevelData> record = DataManager::LevelData().GetLevelData(level)) {
+        popup->SetData(std::move(record));
+    } else {
+        popup->SetData(level);
+    }
+}
+
+void LobbyScene::PopUpMaxLevelAlert() {
+    auto* alert = PopupManager::Instance()->ShowPopup<lark::PopUpMaxLevelAlert>(
+        &PopupLibrary::PopUpMaxLevelAlert, true);
+    if (!alert) return;
+    alert->SetPopupClosedAction({this, [this, alert = rt::Ref<lark::PopUpMaxLevelAlert>(alert)] {
+                                     if (alert && alert->IsPlay) OnRandomLevelStart();
+                                 }});
+}
+
+void LobbyScene::OnRandomLevelStart() {
+    if (!LifeSystem::Instance()->IsAbleToStartGame()) return ShowLifePopup();
+    const GameLevelDataContainer& store = DataManager::LevelData();
+    if (store.minLevelStored() < 0 || store.maxLevelStored() < 0) return RequestAllLevel();
+    BackButtonHandler::Instance()->ExecuteAll();
+    ShowExtraLevelPopup();
+}
+
+void LobbyScene::ShowExtraLevelPopup() {
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpRandomLevelStart, true);
+}
+
+void LobbyScene::ShowLifePopup() {
+    lark::ShowLifePopup({this, &LobbyScene::onWhenLifeGets});
+}
+
+void LobbyScene::onWhenLifeGets() {
+    // The player came for the extra level, so that is where the new lives lead.
+    if (LifeSystem::Instance()->IsAbleToStartGame()) OnRandomLevelStart();
+}
+
+void LobbyScene::RequestAllLevel() {
+    if (GlobalFunctions::IsOffline()) {
+        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
+        return;
+    }
+    UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
+    const auto finish = [this] {
+        UILoadingBlocker::Instance()->CloseLoadingBlocker();
+        if (DataManager::LevelData().minLevelStored() < 0) {
+            // Still nothing to draw from: say so rather than show an empty popup.
+            auto* notice =
+                PopupManager::Instance()->ShowPopup<ErrorPopup>(&PopupLibrary::ErrorPopup, true);
+            if (notice) notice->SetErrorMessage("No levels could be loaded. Try again later.");
+            return;
+        }
+        BackButtonHandler::Instance()->ExecuteAll();
+        ShowExtraLevelPopup();
+    };
+    // The store calls back only when it asked the server; otherwise the token is dropped at once.
+    auto asked = std::make_shared<bool>(true);
+    const int current = std::max(1, DataManager::UserInfo().GetCurrentGameLevel());
+    DataManager::LevelData().CheckAndUpdateLevelDataFrom(
+        GameOptionInfo::GameLevelVersion, current,
+        std::max(current, DataManager::LevelData().MaxLevel()),
+        {this, [finish, asked] { finish(); }});
+    if (asked.use_count() == 1) finish();
+}
+
 namespace {
 
-constexpr rt::Color kArrowColor{0.22f, 0.26f, 0.45f};
+constexpr int kTopBarOrder = 10;
+constexpr float kTopBarHeight = 170;
+constexpr float kBottomBarHeight = 240;
+constexpr rt::Color kBarColor{0.12f, 0.14f, 0.26f, 0.92f};
+constexpr rt::Color kHeartColor{0.92f, 0.3f, 0.4f};
+constexpr rt::Color kCoinColor{0.98f, 0.8f, 0.25f};
+constexpr rt::Color kJewelColor{0.35f, 0.8f, 0.95f};
+constexpr rt::Color kExtraColor{0.62f, 0.36f, 0.85f};
+constexpr rt::Color kSmallButtonColor{0.3f, 0.36f, 0.62f};
 
-class LevelPicker final : public rt::Behaviour {
-public:
-    rt::Text* label = nullptr;
+rt::Text& AddCounter(rt::GameObject& bar, const char* name, float x, rt::Color color) {
+    rt::Image& icon =
+        rt::ui::AddImage(bar, rt::Format("{0}Icon", name), {{x, 0}, {90, 90}}, {"", "disc"});
+    icon.color = color;
+    return rt::ui::AddText(bar, name, {{x + 95, 0}, {110, 80}}, "0", 52);
+}
 
-    // As near to it as the store goes.
-    void Pick(int gid) {
-        const GameLevelDataContainer& store = DataManager::LevelData();
-        gid_ = std::clamp(gid, store.minLevelStored(), store.maxLevelStored());
-        label->text = rt::Format("Play level {0}", gid_);
-    }
-    void Previous() { Pick(gid_ - 1); }
-    void Next() { Pick(SaturatingAdd(gid_, 1)); }
-    void Play() { PlayStoredLevel(gid_); }
-
-private:
-    int gid_ = 0;
-};
-
-std::string ResultLine(const LevelData* played) {
-    if (played && LevelResultChecker::isLevelCleared) {
-        return rt::Format("Level {0} cleared!", played->gid);
-    }
-    return played ? rt::Format("Level {0} was not cleared.", played->gid) : "";
+UITopUIGroupInfo& BuildTopBar() {
+    rt::GameObject& canvas = rt::ui::AddCanvas("TopBar", kTopBarOrder).gameObject();
+    rt::GameObject& anchor = rt::ui::AddRect(canvas, "TopAnchor",
+                                             {.position = {0, -kTopBarHeight / 2},
+                                              .size = {1080, kTopBarHeight},
+                                              .anchor = rt::ui::kTop});
+    auto& bar = anchor.Add<UITopUIGroupInfo>();
+    rt::GameObject& top =
+        rt::ui::AddPanel(anchor, "TopObjects", {.size = {1080, kTopBarHeight}}, kBarColor, 0)
+            .gameObject();
+    bar.topObjects = &top;
+    bar.heartCount = &AddCounter(top, "Hearts", -480, kHeartColor);
+    auto& timer = top.Add<UILifeTimer>();
+    timer.textLifeCount = bar.heartCount;
+    timer.textTime = &rt::ui::AddText(top, "LifeTime", {{-250, 0}, {170, 70}}, "", 46);
+    rt::Button& addLife =
+        rt::ui::AddButton(top, "AddLife", {{-430, -50}, {60, 60}}, "+", kHeartColor);
+    addLife.onClick.Add({&timer, &UILifeTimer::OnAddLifeButton});
+    timer.addLifeButtonObject = &addLife.gameObject();
+    rt::Image& unlimited = rt::ui::AddImage(top, "Unlimited", {{-480, 0}, {60, 60}}, {"", "star"});
+    timer.unlimitedIcon = &unlimited.gameObject();
+    bar.lifeTimer = &timer;
+    bar.coinCount = &AddCounter(top, "Coins", -110, kCoinColor);
+    bar.cashCount = &AddCounter(top, "Jewels", 120, kJewelColor);
+    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{320, 0}, {80, 80}}, "+", kJewelColor);
+    shop.onClick.Add({&bar, &UITopUIGroupInfo::OnOpenJewelShop});
+    rt::Button& option =
+        rt::ui::AddButton(top, "Option", {{460, 0}, {120, 110}}, "=", kSmallButtonColor);
+    option.onClick.Add({&bar, &UITopUIGroupInfo::OnOptionButton});
+    bar.buttons = {&addLife, &shop, &option};
+    bar.goOptionButton = {&option.gameObject(), &shop.gameObject()};
+    return bar;
 }
 
 void BuildLobbyScene() {
     namespace ui = rt::ui;
-    CreatePopupLibrary();
-    BackButtonHandler::Instance()->StartBackButtonEvent();  // A level may have left it blocked.
-    const LevelData* played = GlobalDataStorage::Instance()->loadLevelData.get();
+    RegisterLobbyPopups(CreatePopupLibrary());
 
     rt::GameObject& root = ui::AddCanvas("Lobby").gameObject();
-    ui::AddText(root, "Title", {{0, 420}, {1000, 180}}, "Larkspire", 140);
-    ui::AddText(root, "Result", {{0, 160}, {1000, 100}}, ResultLine(played), 64);
+    auto& group = root.Add<rt::CanvasGroup>();
+    rt::GameObject& background =
+        ui::AddImage(root, "Background", {.size = {4000, 4000}}, {}).gameObject();
+    auto& themes = root.Add<ThemeManager>();
+    themes.BGLobby = background.Get<rt::Image>();
 
-    auto& picker = root.Add<LevelPicker>();
-    rt::Button& play = ui::AddButton(root, "Play", {{0, -120}, {580, 160}}, "");
-    play.onClick.Add({&picker, &LevelPicker::Play});
-    ui::AddButton(root, "Previous", {{-400, -120}, {160, 160}}, "<", kArrowColor)
-        .onClick.Add({&picker, &LevelPicker::Previous});
-    ui::AddButton(root, "Next", {{400, -120}, {160, 160}}, ">", kArrowColor)
-        .onClick.Add({&picker, &LevelPicker::Next});
+    // Between the bars, so that no ball lies behind them.
+    rt::GameObject& map = ui::AddRect(root, "Map", {});
+    auto& mapRect = *map.Get<rt::RectTransform>();
+    mapRect.Stretch();
+    mapRect.sizeDelta = {0, -(kTopBarHeight + kBottomBarHeight)};
+    mapRect.SetAnchoredPosition({0, (kBottomBarHeight - kTopBarHeight) / 2});
+    auto& list = map.Add<rt::ScrollView>();
+    list.cellHeight = StageItemHeight();
+    list.buildCell = BuildStageItem;
+    list.fillCell = [](rt::GameObject& cell, int index) { cell.Get<Stage>()->onUpdateItem(index); };
+    auto& stages = map.Add<UIStageListController>();
+    stages.vScrollView = &list;
 
-    picker.label = play.gameObject().GetInChildren<rt::Text>();
-    picker.Pick(played ? played->gid : DataManager::UserInfo().GetCurrentGameLevel());
-    if (LevelResultChecker::isLevelCleared) picker.Next();
+    UITopUIGroupInfo& top = BuildTopBar();
+
+    rt::GameObject& bottomAnchor = ui::AddRect(root, "BottomAnchor",
+                                               {.position = {0, kBottomBarHeight / 2},
+                                                .size = {1080, kBottomBarHeight},
+                                                .anchor = ui::kBottom});
+    rt::GameObject& bottom = ui::AddPanel(bottomAnchor, "BottomObjects",
+                                          {.size = {1080, kBottomBarHeight}}, kBarColor, 0)
+                                 .gameObject();
+    auto& bars = root.Add<UILobbyMain>();
+    bars.bottomObjects = &bottom;
+    bars.topUIGroupInfo = &top;
+
+    auto& lobby = root.Add<LobbyScene>();
+    rt::Button& start = ui::AddButton(bottom, "Start", {{0, 0}, {460, 170}}, "");
+    start.onClick.Add({&lobby, &LobbyScene::OnStartButton});
+    lobby.playLevelNo = start.gameObject().GetInChildren<rt::Text>();
+    lobby.playLevelNo->style.fontSize = 80;
+    rt::Button& extra =
+        ui::AddButton(bottom, "ExtraLevel", {{380, 0}, {250, 150}}, "Extra", kExtraColor);
+    extra.onClick.Add({&lobby, &LobbyScene::OnRandomLevelStart});
+    bars.btnMaxLevel = &extra.gameObject();
+    bars.buttons = {&start, &extra};
+
+    auto& manager = root.Add<LobbyManager>();
+    manager.canvasGroup = &group;
+    manager.StageScroller = &stages;
+    root.CreateChild("InitialPopUpSequence").Add<InitialPopUpSequenceController>();
 }
 
 }  // namespace
 
 void RegisterLobbyScene() {
+    RegisterLevelStartPopupTemplate();
     rt::Scenes::Current().Register(NameOf(EnumSceneNames::Lobby), BuildLobbyScene);
 }
 

@@ -148,6 +148,13 @@ void NetworkMessageFunctions::Net_LoadNewLevels(
     });
 }
 
+void NetworkMessageFunctions::Net_LevelStart(int gid, Done completion) {
+    lark::Net_LevelStart request;
+    request.gid = gid;
+    Ask<NetLevelStartResult>(std::move(request),
+                             [=](const auto* reply) { completion(reply && reply->result); });
+}
+
 void NetworkMessageFunctions::Net_TutorialFinish(int tutorialIndex) {
     Queue(lark::Net_TutorialFinish{{}, tutorialIndex});
 }

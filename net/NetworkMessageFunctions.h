@@ -34,6 +34,9 @@ struct NetworkMessageFunctions {
     static void Net_LoadNewLevels(rt::Delegate<const std::vector<Level>&, int> completion,
                                   int startLevel, int endLevel, int gameLevelVersion);
 
+    // Must-send. Answers once: false when it failed, and then it is parked. No start boosters are
+    // sent yet.
+    static void Net_LevelStart(int gid, Done completion);
     static void Net_TutorialFinish(int tutorialIndex);
     static void Net_LevelStartCount(int gid);
     static void Net_LevelSuccessCount(int gid);
@@ -67,7 +70,6 @@ struct NetworkMessageFunctions {
     static void Net_SwitchEpisode(int episodeCode, int episodeType);
 
     // Switched off: these send nothing and never call back.
-    static void Net_LevelStart(int /*gid*/, const Done&) {}
     static void Net_EpisodeClear(int /*episodeCode*/, const Done&) {}
     static void Net_SelectEpisodeSlot(int /*episodeNo*/, int /*episodeSubNo*/, int /*slotNo*/,
                                       int /*imageIdx*/, int /*price*/,

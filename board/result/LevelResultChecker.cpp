@@ -157,7 +157,7 @@ void LevelResultChecker::CheckCanShowInterstitial() {
 }
 
 void LevelResultChecker::SaveLevelResultToHistory() {
-    if (!DataManager::Instance()->IsReady()) return;
+    if (!DataManager::Instance()->HasAllData()) return;
     const ScoreController& score = *ScoreController::Instance();
     DataManager::LevelHistoryDataContainer().SaveHistory(
         {.gid = Level().gid, .starPoint = score.StarPoint(), .score = score.Score()});
@@ -185,7 +185,7 @@ void LevelResultChecker::OnCloseLevelSuccess(bool isNext) {
 
 void LevelResultChecker::OpenNextLevelStart() {
     std::shared_ptr<LevelData> next;
-    if (DataManager::Instance()->IsReady()) {
+    if (DataManager::Instance()->HasAllData()) {
         next = DataManager::LevelData().GetLevelData(DataManager::UserInfo().GetCurrentGameLevel());
     }
     rt::GameObject* popup =

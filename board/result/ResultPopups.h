@@ -30,7 +30,11 @@ public:
     virtual bool TakeAdded() = 0;
 };
 
-// The level start popup that the success popup's Next opens.
+// The level start popup that the success popup's Next opens. The lobby registers its template once
+// for the whole run, so the level scene can show it too. Its Play hands the level over; the closed
+// action reads IsLevelStart and loads the level scene anew.
+inline constexpr const char* kLevelStartPopupTemplate = "LevelStartPopup";
+
 class ILevelStartPopup {
 public:
     virtual ~ILevelStartPopup() = default;

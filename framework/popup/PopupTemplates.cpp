@@ -60,6 +60,13 @@ PopupTemplate RegisterNoticePopup(std::string name, std::string title, std::stri
     });
 }
 
+void RegisterSharedNotices(PopupLibrary& library) {
+    library.PopUpConnectionLost = RegisterNoticePopup("PopUpConnectionLost", "Connection lost",
+                                                      "Check the network and try again.");
+    library.PopUpJewelStore =
+        RegisterNoticePopup("PopUpJewelStore", "Not enough jewels", "The jewel shop comes later.");
+}
+
 rt::Text& AddPopupPanel(rt::GameObject& root, std::string title) {
     rt::GameObject& panel =
         rt::ui::AddPanel(root, "Panel", {.size = {860, 720}}, kPanelColor).gameObject();

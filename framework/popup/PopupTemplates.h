@@ -28,6 +28,9 @@ PopupTemplate RegisterPopup(std::string name, rt::TemplateBuilder builder);
 // Stand-in for a popup that is not built yet: a title, a line and OK.
 PopupTemplate RegisterNoticePopup(std::string name, std::string title, std::string message);
 
+// The notices every scene may show: a lost connection, and the jewel shop until there is a store.
+void RegisterSharedNotices(PopupLibrary& library);
+
 // A panel with a title; returns the text of its body.
 rt::Text& AddPopupPanel(rt::GameObject& root, std::string title);
 // One of the popup's `buttons`, along the bottom of the panel, `x` units from its middle.

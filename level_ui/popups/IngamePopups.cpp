@@ -3,6 +3,7 @@
 #include "board/flow/GameManager.h"
 #include "board/input/HintController.h"
 #include "board/model/IngameDataStorage.h"
+#include "board/result/ResultPopups.h"
 #include "board/setup/BlockBoard.h"
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
@@ -11,6 +12,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/EnumSceneNames.h"
+#include "framework/ui/SoundSwitches.h"
 #include "level_ui/UIGoalItem.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelClearReward.h"
@@ -35,7 +37,6 @@ constexpr float kSlideHeight = 560;
 constexpr rt::Color kSlideColor{0.22f, 0.26f, 0.45f};
 constexpr rt::Color kOffColor{0.45f, 0.45f, 0.5f};
 constexpr float kButtonOffset = 200;
-constexpr char kTitleMusic[] = "BGM_Title";
 
 float ScreenHeightFor(const rt::GameObject& element) {
     const auto* canvas = element.GetInParents<rt::Canvas>();
@@ -172,46 +173,6 @@ void BuildSuccessPopup(rt::GameObject& root) {
     PopUpLevelClearReward::Create(*popup.RewardResultPanel).gameObject().SetActive(true);
 }
 
-// Stand-in for the lobby's level start popup: the level, its goals, Play and close.
-class StandInLevelStartPopup final : public DefaultPopup, public ILevelStartPopup {
-public:
-    rt::Text* title = nullptr;
-    rt::Text* goals = nullptr;
-
-    void SetData(std::shared_ptr<LevelData> level) override {
-        level_ = std::move(level);
-        if (!level_) return;
-        title->text = rt::Format("LEVEL {0}", level_->gid);
-        std::string lines;
-        for (const auto& goal : PopUpLevelRestart::ParseGoalData(level_->goal_data)) {
-            lines += (lines.empty() ? "" : "   ") + goal.code + " x " + goal.count;
-        }
-        goals->text = lines;
-    }
-    bool IsLevelStart() const override { return isLevelStart_; }
-
-    void Play() {
-        if (!level_) return Close();
-        GlobalDataStorage::Instance()->loadLevelData = level_;
-        isLevelStart_ = true;
-        Close();
-    }
-
-private:
-    std::shared_ptr<LevelData> level_;
-    bool isLevelStart_ = false;
-};
-
-void BuildLevelStartStandIn(rt::GameObject& root) {
-    auto& popup = root.Add<StandInLevelStartPopup>();
-    rt::Text& body = AddPopupPanel(root, "");
-    popup.title = body.gameObject().parent()->FindChild("Title")->Get<rt::Text>();
-    popup.goals = &body;
-    AddPopupButton(popup, "Close", -kButtonOffset).onClick.Add({&popup, &DefaultPopup::Close});
-    AddPopupButton(popup, "Play", kButtonOffset)
-        .onClick.Add({&popup, &StandInLevelStartPopup::Play});
-}
-
 }  // namespace
 
 std::string PopUpLevelStartSlidePopUp::GameModeLine() {
@@ -261,7 +222,7 @@ void PopUpLevelStartSlidePopUp::ClickOnOtherArea() {
 
 void PopUpOptionIngame::Start() {
     PopUpForIngame::Start();
-    if (!DataManager::Instance()->IsReady()) {
+    if (!DataManager::Instance()->HasAllData()) {
         btnSFXOff->SetActive(false);
         btnBGMOff->SetActive(false);
         return;
@@ -277,25 +238,16 @@ void PopUpOptionIngame::ToggleSFX() {
     isSFXOn_ = !isSFXOn_;
     btnSFXOff->SetActive(!isSFXOn_);
     btnSFXOn->SetActive(isSFXOn_);
-    rt::Audio::Current().SetCategoryVolume("SFX",
-                                           btnSFXOn->activeSelf() ? rt::Audio::kMaxVolume : 0);
-    if (DataManager::Instance()->IsReady()) DataManager::LocalOption().Option_SFX = isSFXOn_;
+    SwitchSoundEffects(btnSFXOn->activeSelf());
+    if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_SFX = isSFXOn_;
 }
 
 void PopUpOptionIngame::ToggleBGM() {
     isBGMOn_ = !isBGMOn_;
     btnBGMOff->SetActive(!isBGMOn_);
     btnBGMOn->SetActive(isBGMOn_);
-    rt::Audio& audio = rt::Audio::Current();
-    audio.SetMusicEnabled(isBGMOn_);
-    if (isBGMOn_) {
-        audio.SetCategoryVolume("BGM", rt::Audio::kMaxVolume);
-        if (!audio.IsPlaying(kTitleMusic)) audio.PlayMusic(kTitleMusic);
-    } else {
-        audio.StopAll();
-        audio.SetCategoryVolume("BGM", 0);
-    }
-    if (DataManager::Instance()->IsReady()) DataManager::LocalOption().Option_BGM = isBGMOn_;
+    SwitchMusic(isBGMOn_);
+    if (DataManager::Instance()->HasAllData()) DataManager::LocalOption().Option_BGM = isBGMOn_;
 }
 
 void PopUpOptionIngame::GameExit() {
@@ -329,14 +281,8 @@ void RegisterIngamePopups(PopupLibrary& library) {
         RegisterPopup("PopUpIngameMoveRewardAD", BuildMoveRewardPopup);
     library.PopUpLevelRestart = RegisterPopup("PopUpLevelRestart", BuildRestartPopup);
     library.LevelSuccessSlidePopUp = RegisterPopup("LevelSuccessSlidePopUp", BuildSuccessPopup);
-    library.PopUpConnectionLost = RegisterNoticePopup("PopUpConnectionLost", "Connection lost",
-                                                      "Check the network and try again.");
-    library.PopUpJewelStore =
-        RegisterNoticePopup("PopUpJewelStore", "Not enough jewels", "The jewel shop comes later.");
-    library.LevelStartPopup = "LevelStartPopup";
-    if (!rt::World::Current().HasTemplate(library.LevelStartPopup)) {
-        RegisterPopup(library.LevelStartPopup, BuildLevelStartStandIn);
-    }
+    RegisterSharedNotices(library);
+    library.LevelStartPopup = kLevelStartPopupTemplate;  // The lobby's.
 }
 
 }  // namespace lark

@@ -10,6 +10,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/EnumSceneNames.h"
 #include "level_ui/UIGoalItem.h"
+#include "level_ui/popups/AdvertRoad.h"
 #include "net/NetworkMessageFunctions.h"
 #include "net/RequestEnums.h"
 #include "runtime/core/Format.h"
@@ -25,20 +26,8 @@ namespace ui = rt::ui;
 
 constexpr char kRewardFailed[] = "광고 보상 획득 실패.";
 
-void ShowConnectionLost() {
-    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost);
-}
-
 void ReloadLevel() {
     rt::Scenes::Current().LoadAsync(NameOf(EnumSceneNames::Ingame));
-}
-
-// The advert road of a popup: offline a notice, no advert ready a reward at once, else the advert.
-void AskForAdvert(std::function<void(bool)> result) {
-    if (GlobalFunctions::IsOffline()) return ShowConnectionLost();
-    GoogleMobileAdsManager& ads = *GoogleMobileAdsManager::Instance();
-    if (!ads.IsReadyRewardAD()) return result(true);
-    ads.RewardADRequest(Enum_AD_Type::move3_Popup, std::move(result));
 }
 
 bool StartsWith(const std::string& text, std::string_view prefix, std::size_t minLength) {
@@ -89,7 +78,7 @@ void PopUpIngameMoveRewardAD::Start() {
 
 void PopUpIngameMoveRewardAD::AddByAD() {
     const rt::Ref<PopUpIngameMoveRewardAD> self = this;
-    AskForAdvert([self](bool success) {
+    AskForAdvert(Enum_AD_Type::move3_Popup, [self](bool success) {
         if (self) self->RewardADResult(success);
     });
 }
@@ -170,7 +159,7 @@ void PopUpLevelRestart::SetLevelInfo(std::shared_ptr<LevelData> level) {
             slot.count->text = goal.count;
         }
     }
-    if (!DataManager::Instance()->IsReady()) return;
+    if (!DataManager::Instance()->HasAllData()) return;
     const bool replay = level->gid < DataManager::UserInfo().GetCurrentGameLevel();
     const auto history = DataManager::LevelHistoryDataContainer().GetHistory(level->gid);
     for (int i = 0; i < static_cast<int>(IconStars.size()); ++i) {
@@ -186,7 +175,7 @@ void PopUpLevelRestart::OnStartLevel() {
 
 void PopUpLevelRestart::ShowRewardAD() {
     const rt::Ref<PopUpLevelRestart> self = this;
-    AskForAdvert([self](bool success) {
+    AskForAdvert(Enum_AD_Type::move3_Popup, [self](bool success) {
         if (self) self->RewardADResult(success);
     });
 }

@@ -41,7 +41,7 @@ void PopUpLevelSuccess::PlayPopupInAnimation() {
 void PopUpLevelSuccess::SetData(std::shared_ptr<LevelData> level) {
     levelData_ = std::move(level);
     if (!levelData_) return;
-    currentLevel_ = DataManager::Instance()->IsReady()
+    currentLevel_ = DataManager::Instance()->HasAllData()
                         ? DataManager::UserInfo().GetCurrentGameLevel()
                         : levelData_->gid;
     txtLevel->text = rt::Format("LEVEL {0}", levelData_->gid);
@@ -72,7 +72,7 @@ void PopUpLevelSuccess::Record() {
     txtScore->text = StringUtil::FormatNumber(IngameDataStorage::Instance()->score);
     CheckNextOrMaxLevel();
     CheckLevelReward();
-    if (DataManager::Instance()->IsReady() &&
+    if (DataManager::Instance()->HasAllData() &&
         DataManager::UserInfo().GetCurrentGameLevel() == gid) {
         DataManager::UserInfo().MoveToNextGameLevel();
     }
@@ -80,7 +80,7 @@ void PopUpLevelSuccess::Record() {
 }
 
 void PopUpLevelSuccess::UpdateStarIcon() {
-    if (!DataManager::Instance()->IsReady()) return;
+    if (!DataManager::Instance()->HasAllData()) return;
     const auto history = DataManager::LevelHistoryDataContainer().GetHistory(levelData_->gid);
     if (!history) return;
     for (int i = 0; i < static_cast<int>(TrophyIcons.size()); ++i) {
@@ -91,8 +91,8 @@ void PopUpLevelSuccess::UpdateStarIcon() {
 void PopUpLevelSuccess::CheckNextOrMaxLevel() {
     const int stageLevel = currentLevel_ % GameDefine::LEVEL_COUNT_ON_STAGE;
     GlobalDataStorage::Instance()->StageUnlockRightBefore = stageLevel == 0;
-    const int maxLevel =
-        DataManager::Instance()->IsReady() ? DataManager::LevelData().MaxLevel() : levelData_->gid;
+    const int maxLevel = DataManager::Instance()->HasAllData() ? DataManager::LevelData().MaxLevel()
+                                                               : levelData_->gid;
     isNext_ = stageLevel != 0 && maxLevel != levelData_->gid;
     txtNextOrOk->text = isNext_ ? "Next" : "OK";
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/core/Singleton.h"
+#include "services/age/GoogleFamilyPolicyManager.h"
 
 namespace lark {
 
@@ -25,9 +26,14 @@ public:
     // Returns the provider installed before. Null goes back to the desktop's.
     static AdvertProvider* Install(AdvertProvider* provider);
 
+    // The age gate's answer, which a phone's SDK needs before it asks for adverts.
+    void InitAD(Enum_AgeGrade ageGrade) { grade = ageGrade; }
+
     bool IsReadyRewardAD() const;
     void RewardADRequest(Enum_AD_Type placement, std::function<void(bool)> done);
     void ShowInterstitial();
+
+    Enum_AgeGrade grade = Enum_AgeGrade::None;
 
 private:
     static AdvertProvider& Provider();

@@ -224,7 +224,7 @@ TEST_F(LevelSceneTest, AWinShowsItsScoreRecordsItAndLeadsOnToTheNextLevel) {
     EXPECT_EQ(IngameDataStorage::Instance()->loadedLevelData->gid, 2);
 }
 
-TEST_F(LevelSceneTest, OkOnTheSuccessPopupLeadsToTheLobby) {
+TEST_F(LevelSceneTest, OkOnTheSuccessPopupLeadsThroughTheLobbyIntoTheNextLevel) {
     LevelData level = LevelFromPicture(kTwoMoves);
     level.goal_data = "b1_3";
     level.move = 1;
@@ -234,7 +234,15 @@ TEST_F(LevelSceneTest, OkOnTheSuccessPopupLeadsToTheLobby) {
     ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
     Popup()->Close();  // As the back key does.
     ASSERT_TRUE(Reaches("Lobby"));
-    EXPECT_THAT(Texts(), Contains("Level 1 cleared!"));
+
+    RunSeconds(1);
+    if (Popup()) Popup()->Close();  // The first entry of the day offers a gift.
+    Press("Start");
+    Press("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    // The win is recorded, so the lobby offers the next level.
+    EXPECT_EQ(IngameDataStorage::Instance()->loadedLevelData->gid, 2);
 }
 
 // The second try of the run is even, so declining the extra moves shows an interstitial.
@@ -261,7 +269,6 @@ TEST_F(LevelSceneTest, ALostLevelCanBeTriedAgainOrLeft) {
     lose(true);
     Press("Leave");
     ASSERT_TRUE(Reaches("Lobby"));
-    EXPECT_THAT(Texts(), Contains("Level 1 was not cleared."));
 }
 
 // The back key opens the way out at any moment.
@@ -315,6 +322,7 @@ TEST_F(LevelSceneTest, TheLobbyGetsTheBackKeyBackFromTheLevel) {
     BackButtonHandler::Instance()->BlockBackButton(true);
     Manager().LevelFinish(GAME_FINISH_TYPE::QUIT);
     ASSERT_TRUE(Reaches("Lobby"));
+    RunFrames(2);  // The lobby's behaviours start.
     EXPECT_FALSE(BackButtonHandler::Instance()->IsBackButtonBlocking());
 }
 

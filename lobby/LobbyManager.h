@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/core/Behaviour.h"
+
+namespace rt {
+class CanvasGroup;
+}
+
+namespace lark {
+
+class UIStageListController;
+
+// Sets the map up at each entry: the number of stages, the reveal of a stage just reached, the
+// map's place at the player's level ball, the background theme and the music.
+class LobbyManager final : public rt::Behaviour {
+public:
+    static constexpr const char* kStageOpenedKey = "StageOpened";
+
+    static LobbyManager* Instance() { return instance_; }
+
+    rt::Ref<rt::CanvasGroup> canvasGroup;
+    rt::Ref<UIStageListController> StageScroller;
+
+    rt::CanvasGroup* CanvasGroup() const { return canvasGroup.get(); }
+
+    void PopUpOption();
+    // Whether the player stands on the first level of a stage above the first, seen for the first
+    // time on this device; then it shows the reveal.
+    bool CheckNewStage();
+    void OnCloseNewStagePopUp();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void SetMaxStage();
+    void SetMyStage();
+    void SetMyTheme();
+
+    static inline rt::Ref<LobbyManager> instance_;
+};
+
+}  // namespace lark

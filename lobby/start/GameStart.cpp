@@ -1,0 +1,22 @@
+#include "lobby/start/GameStart.h"
+
+#include "board/LevelScene.h"
+#include "framework/scene/EnumSceneNames.h"
+#include "framework/scene/KeepAlive.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/start/InitScene.h"
+#include "lobby/start/LoginScene.h"
+#include "runtime/core/Scenes.h"
+
+namespace lark {
+
+void LaunchGame(std::optional<int> level) {
+    RegisterInitScene();
+    RegisterLoginScene(level);
+    RegisterLobbyScene();
+    RegisterLevelScene();
+    EnsureKeepAliveRoot();
+    rt::Scenes::Current().LoadAsync(NameOf(EnumSceneNames::_0_Init));
+}
+
+}  // namespace lark

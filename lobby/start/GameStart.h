@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+namespace lark {
+
+// Registers the game's scenes and loads the start-up scene, which leads through the title to the
+// lobby. With a level, the title presses its own start button and the login leads into that level.
+void LaunchGame(std::optional<int> level);
+
+}  // namespace lark

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/OrmsbyBehaviour.h"
+#include "runtime/time/Routine.h"
+
+namespace rt {
+class Text;
+}
+
+namespace lark {
+
+struct VersionData;
+
+// The title screen. It loads the player's data, waits for the data, the advertising id and the
+// parked requests, starts the network, checks the version and then shows its start button, which
+// sends the login. It never switches scene itself: `onLoginHandled` runs once the login's reply
+// has been handled, whatever it was.
+class LoginScene final : public OrmsbyBehaviour {
+public:
+    enum LoginReadyFlag {
+        None = 0,
+        Synced = 1,
+        VersionChecked = 2,
+        StartButtonClicked = 8,
+        ADIDLoaded = 16,
+        ReadyToLogin = Synced | VersionChecked | ADIDLoaded,
+        MoveToLobby = ReadyToLogin | StartButtonClicked,
+    };
+
+    rt::Ref<rt::GameObject> startButton;
+    rt::Ref<rt::Text> versionText;
+    rt::Ref<rt::Text> vluidText;
+    rt::Delegate<> onLoginHandled;
+    // Presses the start button as soon as it shows: the road of `--level`.
+    bool pressStartWhenShown = false;
+
+    bool IsReadyToLogin() const;
+    bool IsReadyToGoLobby() const { return beforeLoginFlag_ == MoveToLobby; }
+    void Ready(LoginReadyFlag flag) { beforeLoginFlag_ |= flag; }
+    void OnStartButtonClick() { Ready(StartButtonClicked); }
+    int beforeLoginFlag() const { return beforeLoginFlag_; }
+
+    void OnVersionChecked(const VersionData& reply);
+    void OnLoginReply(bool isSuccess);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnAgeGrade();
+    rt::Routine CoWaitingForReady();
+    rt::Routine CoTitleSound();
+    void Login();
+
+    std::string adID_;
+    int beforeLoginFlag_ = None;
+};
+
+// Registers the login scene under both its names. After the login it goes to the lobby or, when
+// given one, into that stored level.
+void RegisterLoginScene(std::optional<int> level);
+
+}  // namespace lark

@@ -1,0 +1,108 @@
+#include "lobby/topbar/UITopUIGroupInfo.h"
+
+#include "data/DataManager.h"
+#include "data/GlobalFunctions.h"
+#include "framework/popup/PopupManager.h"
+#include "lobby/topbar/UILifeTimer.h"
+#include "lobby/topbar/UILobbyMain.h"
+#include "runtime/tween/Tween.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Text.h"
+#include "services/store/IAPManager.h"
+
+namespace lark {
+namespace {
+
+constexpr int kRaisedBy = 100;
+
+}  // namespace
+
+UITopUIGroupInfo* UITopUIGroupInfo::Find() {
+    return rt::World::Current().Find<UITopUIGroupInfo>();
+}
+
+void UITopUIGroupInfo::InitTopUI() {
+    if (lifeTimer) lifeTimer->InitLifeTimer();
+}
+
+void UITopUIGroupInfo::UpdateInfo() {
+    if (!DataManager::HasUserInfo()) return;
+    const UserInfoContainer& player = DataManager::UserInfo();
+    if (heartCount) heartCount->text = std::to_string(player.lifeData->life_count);
+    if (coinCount) coinCount->text = std::to_string(player.myInfo.coin);
+    if (cashCount) cashCount->text = std::to_string(player.myInfo.cash);
+}
+
+void UITopUIGroupInfo::ShowObjects(bool updateInfo) {
+    if (topObjects) rt::tween::LocalMove(*topObjects, {0, 0, 0}, TweenDuration);
+    if (updateInfo) UpdateInfo();
+}
+
+void UITopUIGroupInfo::HideObjects() {
+    if (topObjects) rt::tween::LocalMove(*topObjects, {0, MoveSize, 0}, TweenDuration);
+}
+
+void UITopUIGroupInfo::TopUI_UpFront() {
+    if (UILobbyMain* lobby = UILobbyMain::Instance()) return lobby->TopUISortingOrder_UpFront();
+    UITopUIGroupInfo* bar = Find();
+    if (!bar) return;
+    bar->ShowObjects(true);
+    bar->TopUISortingOrder_UpFront();
+}
+
+void UITopUIGroupInfo::TopUI_Restore() {
+    if (UILobbyMain* lobby = UILobbyMain::Instance()) return lobby->TopUISortingOrder_Restore();
+    UITopUIGroupInfo* bar = Find();
+    if (!bar) return;
+    bar->HideObjects();
+    bar->TopUISortingOrder_Restore();
+}
+
+void UITopUIGroupInfo::TopUISortingOrder_UpFront() {
+    if (!topUICanvas_ && topObjects) {
+        topUICanvas_ = topObjects->GetInParents<rt::Canvas>();
+        if (topUICanvas_) defaultSortingOrder_ = topUICanvas_->sortingOrder;
+    }
+    if (topUICanvas_) topUICanvas_->sortingOrder = defaultSortingOrder_ + kRaisedBy;
+    ShowOnlyMainInfo(true);
+}
+
+void UITopUIGroupInfo::TopUISortingOrder_Restore() {
+    if (topUICanvas_) topUICanvas_->sortingOrder = defaultSortingOrder_;
+    ShowOnlyMainInfo(false);
+}
+
+void UITopUIGroupInfo::ShowOnlyMainInfo(bool only) {
+    if (only) {
+        formerState_.clear();
+        for (const rt::Ref<rt::GameObject>& object : goOptionButton) {
+            formerState_.push_back(object && object->activeSelf());
+            if (object) object->SetActive(false);
+        }
+    } else {
+        for (std::size_t k = 0; k < goOptionButton.size() && k < formerState_.size(); ++k) {
+            if (goOptionButton[k]) goOptionButton[k]->SetActive(formerState_[k]);
+        }
+        formerState_.clear();
+    }
+    for (const rt::Ref<rt::Button>& button : buttons) {
+        if (button) button->interactable = !only;
+    }
+}
+
+void UITopUIGroupInfo::OnOptionButton() {
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::OptionPopup, true);
+}
+
+void UITopUIGroupInfo::OnOpenJewelShop() {
+    if (GlobalFunctions::IsOffline()) {
+        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
+        return;
+    }
+    if (!IAPManager::IsReady()) IAPManager::Initialize();
+    // The lobby's jewel store is a notice until there is a store to sell from.
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore, true);
+}
+
+}  // namespace lark

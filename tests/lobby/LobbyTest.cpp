@@ -1,0 +1,106 @@
+#include "tests/lobby/LobbyTest.h"
+
+#include "data/DataManager.h"
+#include "framework/scene/SceneController.h"
+#include "lobby/map/UIStageListController.h"
+#include "lobby/start/GameStart.h"
+#include "lobby/start/LoginScene.h"
+#include "runtime/core/Scenes.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Layout.h"
+#include "runtime/ui/ScrollView.h"
+#include "runtime/ui/Text.h"
+#include "tests/support/PumpUntil.h"
+
+namespace lark::test {
+
+void LobbyTest::LaunchToTitle() {
+    LaunchGame(std::nullopt);
+    ASSERT_TRUE(Await([] {
+        const auto* title = rt::World::Current().Find<LoginScene>();
+        return title && title->startButton && title->startButton->activeInHierarchy();
+    }));
+}
+
+void LobbyTest::LaunchToLobby(int level) {
+    LaunchToTitle();
+    if (level > 0) {
+        StoreLevelsUpTo(std::max(level, 20));
+        DataManager::MyInfo().LevelJump(level);
+    }
+    Tap("Start");
+    AwaitLobby();
+}
+
+void LobbyTest::StoreLevelsUpTo(int maxLevel) {
+    GameLevelDataContainer& store = DataManager::LevelData();
+    const LevelData first = *store.levelDataList.front();
+    for (int gid = store.MaxLevel() + 1; gid <= maxLevel; ++gid) {
+        auto copy = std::make_shared<LevelData>(first);
+        copy->gid = gid;
+        store.levelDataList.push_back(std::move(copy));
+    }
+}
+
+void LobbyTest::AwaitLobby() {
+    ASSERT_TRUE(Reaches("Lobby"));
+    ASSERT_TRUE(Await([] {
+        const auto* map = rt::World::Current().Find<UIStageListController>();
+        return map && map->vScrollView->cellCount() > 0 && !SceneController::IsSwitching();
+    }));
+    RunFrames(2);
+}
+
+void LobbyTest::ReenterLobby() {
+    rt::Scenes::Current().Register("_2_Lobby", [] {});  // Somewhere else for a moment.
+    SceneController::SwitchScene(EnumSceneNames::_2_Lobby);
+    ASSERT_TRUE(Reaches("_2_Lobby"));
+    ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching(); }));
+    SceneController::SwitchScene(EnumSceneNames::Lobby);
+    AwaitLobby();
+}
+
+bool LobbyTest::Reaches(std::string_view scene) {
+    return Await([&] { return rt::Scenes::Current().activeName() == scene; });
+}
+
+bool LobbyTest::Await(const std::function<bool()>& condition) {
+    // A server's answers come in real time, so the wait is not counted in frames.
+    return PumpUntil([this] { RunFrames(1); }, condition);
+}
+
+void LobbyTest::Tap(std::string_view name) {
+    RunSeconds(1);
+    const rt::GameObject* object = rt::World::Current().FindByName(name);
+    ASSERT_NE(object, nullptr) << name;
+    TapObject(*object);
+}
+
+void LobbyTest::TapObject(const rt::GameObject& object) {
+    rt::Input::Current().Tap(rt::UiScreenPosition(object));
+    RunFrames(2);
+}
+
+void LobbyTest::CloseAllPopups() {
+    for (int k = 0; k < 10 && PopupManager::Instance()->AreThereActivePopups(); ++k) {
+        RunSeconds(1);
+        if (PopupBase* popup = Popup()) popup->Close();
+        RunSeconds(1);
+    }
+}
+
+std::vector<std::string> LobbyTest::Texts() {
+    std::vector<std::string> texts;
+    for (const rt::Text* text : rt::World::Current().FindAll<rt::Text>())
+        texts.push_back(text->text);
+    return texts;
+}
+
+std::string LobbyTest::TextOf(std::string_view name) {
+    const rt::GameObject* object = rt::World::Current().FindByName(name);
+    const rt::Text* text = object ? object->Get<rt::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+}  // namespace lark::test

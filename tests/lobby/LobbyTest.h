@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/popup/PopupBase.h"
+#include "framework/popup/PopupManager.h"
+#include "tests/support/FakeAdverts.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace lark::test {
+
+// The game from its start-up scene on, with the shipped data and no server.
+class LobbyTest : public RuntimeTest {
+protected:
+    // Starts the game and waits until the title shows its start button.
+    void LaunchToTitle();
+    // And presses it, and waits until the lobby has placed its map. A level puts the player there
+    // first.
+    void LaunchToLobby(int level = 0);
+    // Leaves the lobby for a level and comes back, for a fresh entry.
+    void ReenterLobby();
+    void AwaitLobby();
+    // Copies of level 1 fill the store up to that level.
+    static void StoreLevelsUpTo(int maxLevel);
+    [[nodiscard]] bool Reaches(std::string_view scene);
+    // Runs frames until the condition holds, for as long as a busy machine's network may take.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition);
+
+    // Waits for popups to stand still, then taps the active object of that name.
+    void Tap(std::string_view name);
+    void TapObject(const rt::GameObject& object);
+
+    static PopupBase* Popup() { return PopupManager::Instance()->GetActivePopup(); }
+    template <class T>
+    static T* PopupOf() {
+        return dynamic_cast<T*>(Popup());
+    }
+    // Closes every popup as the player would, one after another.
+    void CloseAllPopups();
+    static std::vector<std::string> Texts();
+    // The text of the active object of that name.
+    static std::string TextOf(std::string_view name);
+
+    // Ready, and each advert rewards at once.
+    FakeAdverts adverts;
+};
+
+}  // namespace lark::test

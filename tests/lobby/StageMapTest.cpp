@@ -1,0 +1,176 @@
+#include "data/DataManager.h"
+#include "data/GameDefine.h"
+#include "lobby/map/Stage.h"
+#include "lobby/map/StageTheme.h"
+#include "lobby/map/UIStageListController.h"
+#include "lobby/popups/LevelStartPopup.h"
+#include "lobby/popups/LobbyAlerts.h"
+#include "runtime/core/World.h"
+#include "runtime/storage/Preferences.h"
+#include "runtime/ui/ScrollView.h"
+#include "runtime/ui/Text.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace lark::test {
+namespace {
+
+class StageMapTest : public LobbyTest {
+protected:
+    static UIStageListController& Map() {
+        return *rt::World::Current().Find<UIStageListController>();
+    }
+    static rt::ScrollView& List() { return *Map().vScrollView; }
+    static bool Shown(const rt::Ref<rt::GameObject>& object) {
+        return object && object->activeSelf();
+    }
+    static int StarsOn(const LevelBall& ball) {
+        int shown = 0;
+        for (const auto& star : ball.IconStarPoints) shown += Shown(star);
+        return shown;
+    }
+};
+
+TEST_F(StageMapTest, BallsShowTheirStateStarsAndGiftsAroundThePlayersLevel) {
+    LaunchToTitle();
+    DataManager::LevelHistoryDataContainer().SaveHistory({.gid = 3, .starPoint = 2, .score = 100});
+    StoreLevelsUpTo(1000);
+    DataManager::MyInfo().LevelJump(25);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    Map().MoveToStage(1);
+    RunFrames(1);
+    const struct {
+        int level;
+        LEVEL_BALL_STATE state;
+        bool gift;
+        int stars;
+    } cases[] = {
+        {1, LEVEL_BALL_STATE::CLEARED, false, 0},  {3, LEVEL_BALL_STATE::CLEARED, false, 2},
+        {10, LEVEL_BALL_STATE::CLEARED, false, 0}, {20, LEVEL_BALL_STATE::CLEARED, false, 0},
+        {24, LEVEL_BALL_STATE::CLEARED, false, 0}, {25, LEVEL_BALL_STATE::NOW, false, 0},
+        {26, LEVEL_BALL_STATE::LOCK, false, 0},    {30, LEVEL_BALL_STATE::LOCK, true, 0},
+        {40, LEVEL_BALL_STATE::LOCK, true, 0},
+    };
+    for (const auto& expected : cases) {
+        const int stage = (expected.level - 1) / GameDefine::LEVEL_COUNT_ON_STAGE + 1;
+        Map().MoveToStage(stage);
+        RunFrames(1);
+        const LevelBall* ball = Map().GetLevelBall(stage, expected.level);
+        ASSERT_NE(ball, nullptr) << expected.level;
+        EXPECT_EQ(ball->currentState(), expected.state) << expected.level;
+        EXPECT_EQ(Shown(ball->IconRewardGiftBox), expected.gift) << expected.level;
+        EXPECT_EQ(StarsOn(*ball), expected.stars) << expected.level;
+    }
+    for (const auto& [stage, locked] : {std::pair{2, false}, {3, true}}) {
+        Map().MoveToStage(stage);
+        RunFrames(1);
+        const Stage* item = Map().GetStage(stage);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(Shown(item->stageBall->lockObject), locked) << stage;
+        EXPECT_EQ(item->StageThemeIndex(), stage - 1);
+    }
+}
+
+TEST_F(StageMapTest, TheMapHasAStageForEveryTwentyStoredLevelsAndReusedItemsForgetTheirStage) {
+    LaunchToTitle();
+    StoreLevelsUpTo(1001);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    EXPECT_EQ(GameDefine::CURRENT_MAX_STAGE, 51);
+    EXPECT_EQ(List().cellCount(), 51);
+    Map().MoveToStage(51);
+    RunFrames(1);
+    Stage& top = *Map().GetStage(51);
+    EXPECT_TRUE(Shown(top.ComingSoonObject));
+
+    // The same item, moved from the top stage to one far below, and back to the top of 50.
+    GameDefine::CURRENT_MAX_STAGE = 50;
+    top.onUpdateItem(49);
+    EXPECT_EQ(top.StageNum(), 1);
+    EXPECT_FALSE(Shown(top.ComingSoonObject));
+    top.onUpdateItem(0);
+    EXPECT_EQ(top.StageNum(), 50);
+    EXPECT_EQ(top.StageThemeIndex(), 9);
+    EXPECT_EQ(top.levelBallList.front()->Level(), 981);
+    EXPECT_EQ(top.levelBallList.back()->Level(), 1000);
+    EXPECT_EQ(top.levelBallList.back()->currentState(), LEVEL_BALL_STATE::LOCK);
+    EXPECT_EQ(StarsOn(*top.levelBallList.front()), 0);
+}
+
+TEST_F(StageMapTest, TheFirstLevelOfANewStageIsRevealedOncePerDevice) {
+    const struct {
+        int level;
+        bool reveals;
+    } cases[] = {{20, false}, {22, false}, {21, true}, {41, true}, {1, false}};
+    for (const auto& expected : cases) {
+        LaunchToLobby(expected.level);
+        // The daily gift may stand in front of it.
+        auto* reveal = rt::World::Current().Find<PopUpNewStage>();
+        EXPECT_EQ(reveal != nullptr, expected.reveals) << expected.level;
+        const int stage = (expected.level + 19) / 20;
+        if (reveal) {
+            EXPECT_TRUE(rt::Preferences::Current().Has("StageOpened" + std::to_string(stage)));
+            if (Popup() != reveal) {
+                Popup()->Close();
+                RunSeconds(1);
+            }
+            ASSERT_EQ(Popup(), reveal);
+            // The theme of the stage below stands behind the popup.
+            EXPECT_EQ(ThemeManager::Instance()->currentTheme(), stage - 2);
+            EXPECT_EQ(reveal->prevThemeName->text,
+                      StageThemeDB::GetThemeData(stage - 2)->ThemeName);
+            EXPECT_EQ(reveal->newThemeName->text, StageThemeDB::GetThemeData(stage - 1)->ThemeName);
+            RunSeconds(PopUpNewStage::kShownSeconds + 0.1f);
+            EXPECT_NE(Popup(), reveal) << "it closes itself";
+            ReenterLobby();
+            EXPECT_EQ(PopupOf<PopUpNewStage>(), nullptr) << "once per device";
+        }
+        runtime().Quit();
+        Restart();
+    }
+}
+
+TEST_F(StageMapTest, TheMapOpensAtThePlayersBallAndLevelOneAtTheBottom) {
+    LaunchToLobby(1);
+    const float bottom = List().offset();
+    EXPECT_GT(bottom, 0);
+    List().SetOffset(1e9f);
+    EXPECT_FLOAT_EQ(List().offset(), bottom) << "level 1 shows the very bottom of the map";
+
+    runtime().Quit();
+    Restart();
+    LaunchToLobby(12);
+    EXPECT_LT(List().offset(), bottom) << "a higher ball lies further up";
+    EXPECT_NE(Map().GetLevelBall(1, 12), nullptr);
+}
+
+TEST_F(StageMapTest, AnOpenBallOpensTheLevelStartPopupAndALockedOneNothing) {
+    LaunchToLobby(3);
+    CloseAllPopups();
+    RunSeconds(1);
+    TapObject(Map().GetLevelBall(1, 5)->gameObject());
+    EXPECT_EQ(Popup(), nullptr);
+    TapObject(Map().GetLevelBall(1, 2)->gameObject());
+    auto* popup = PopupOf<LevelStartPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->targetLevel(), 2);
+    EXPECT_FALSE(popup->IsLevelTest());
+
+    // A ball whose level is not stored binds the popup by number.
+    CloseAllPopups();
+    DataManager::LevelData().levelDataList.erase(DataManager::LevelData().levelDataList.begin() +
+                                                 1);
+    TapObject(Map().GetLevelBall(1, 2)->gameObject());
+    const std::string left = std::to_string(DataManager::LevelData().levelDataList.size());
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr(left + ", 2")));
+    popup = PopupOf<LevelStartPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->targetLevel(), 2);
+    EXPECT_TRUE(popup->IsLevelTest());
+    EXPECT_TRUE(popup->goals().empty());
+}
+
+}  // namespace
+}  // namespace lark::test
