@@ -79,7 +79,8 @@ public:
         // Some systems are asked for many times a frame; a final class needs no dynamic_cast.
         if constexpr (std::is_final_v<T>) {
             for (const auto& system : systems_) {
-                if (typeid(*system) == typeid(T)) return static_cast<T*>(system.get());
+                const auto& held = *system;
+                if (typeid(held) == typeid(T)) return static_cast<T*>(system.get());
             }
         } else {
             for (const auto& system : systems_) {
