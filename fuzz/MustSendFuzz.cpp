@@ -72,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = [&](const char* name) { return folder / name; };
     MustSendFiles{requestText, typeText}.Save();
     if (!journal.empty()) {
-        platform::WriteFileWhole(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE), journal);
+        (void)platform::WriteFileWhole(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE), journal);
     }
     if (counter.empty()) {
         std::filesystem::remove(file(NetworkDefines::NET_MUST_SEND_COUNTER_FILE));
     } else {
-        platform::WriteFileWhole(file(NetworkDefines::NET_MUST_SEND_COUNTER_FILE), counter);
+        (void)platform::WriteFileWhole(file(NetworkDefines::NET_MUST_SEND_COUNTER_FILE), counter);
     }
     game.Restart();
     const Parked first = Load();
