@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+FlushCall flushCall = &fsync;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -31,7 +34,7 @@ Status WriteAndFlush(const fs::path& path, std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
         return Failed("write", path);
     if (std::fflush(file.get()) != 0) return Failed("write", path);
-    if (fsync(fileno(file.get())) != 0) return Failed("flush", path);
+    if (flushCall(fileno(file.get())) != 0) return Failed("flush", path);
     return kOk;
 }
 
@@ -83,7 +86,7 @@ Result<std::string> ReadFile(const fs::path& path) {
 Status SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return Failed("open the folder", folder);
-    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const bool synced = flushCall(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
     const int error = errno;
     close(descriptor);
     if (!synced) return Failed("flush the folder", folder, {error, std::generic_category()});
@@ -149,6 +152,10 @@ std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
     }
     if (!removed.empty()) (void)SyncFolder(folder);
     return removed;
+}
+
+FlushCall ReplaceFlushCall(FlushCall call) {
+    return std::exchange(flushCall, call);
 }
 
 }  // namespace platform

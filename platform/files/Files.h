@@ -36,4 +36,9 @@ Status MakeFolders(const std::filesystem::path& folder);
 // and below: "<name>.tmp<pid>" whose process no longer runs. Returns the removed paths.
 std::vector<std::filesystem::path> RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
+// The call that flushes a descriptor to the disk (fsync unless replaced), so that tests can make it
+// fail as a dying disk would. Returns the one it replaces.
+using FlushCall = int (*)(int descriptor);
+FlushCall ReplaceFlushCall(FlushCall call);
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
@@ -115,6 +116,25 @@ TEST(FilesTest, FoldersAreMadeAndSyncedOrTheFailureIsSaid) {
     ASSERT_TRUE(platform::ReplaceFile(temp.path() / "from", temp.path() / "file"));
     EXPECT_EQ(*ReadFile(temp.path() / "file"), "moved");
     EXPECT_FALSE(platform::ReplaceFile(temp.path() / "from", temp.path() / "file"));
+}
+
+// A disk that fails its flush: the write is reported as failed and the old file stays.
+TEST(FilesTest, AFailedFlushIsAFailureAndLeavesTheOldFile) {
+    const TempFolder temp;
+    ASSERT_TRUE(WriteFileWhole(temp.path() / "file", "old"));
+    const platform::FlushCall fsyncCall = platform::ReplaceFlushCall([](int) {
+        errno = EIO;
+        return -1;
+    });
+    const auto written = WriteFileWhole(temp.path() / "file", "new");
+    const auto synced = platform::SyncFolder(temp.path());
+    platform::ReplaceFlushCall(fsyncCall);
+
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error(), ::testing::HasSubstr("flush"));
+    EXPECT_EQ(*ReadFile(temp.path() / "file"), "old");
+    ASSERT_FALSE(synced);
+    EXPECT_THAT(synced.error(), ::testing::HasSubstr("flush the folder"));
 }
 
 }  // namespace
