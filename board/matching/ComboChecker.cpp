@@ -3,6 +3,7 @@
 #include "board/input/HintController.h"
 #include "board/matching/BlockEventType.h"
 #include "board/matching/MatchActions.h"
+#include "board/matching/MatchBreaker.h"
 #include "board/matching/MatchFinder.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
@@ -14,8 +15,8 @@ namespace lark {
 namespace {
 
 // Drops that keep matching, such as a spawner of one colour or a rain of rockets, would never give
-// the turn back. The shipped levels stay far below this many cascades in one turn (some 25 at
-// most).
+// the turn back. An open board of four colours makes its own specials and passes this now and then
+// (about once in a hundred chains); past it, what lands in a match changes colour instead.
 constexpr int kMostCascadesPerTurn = 50;
 
 }  // namespace
@@ -52,14 +53,14 @@ bool ComboChecker::ComboCheck(TileSlot& slot) {
 
     IngameDataStorage& level = *IngameDataStorage::Instance();
     if (level.comboCount > kMostCascadesPerTurn) {
-        // The match stays on the board until a later turn takes it; the drops settle meanwhile.
         // The count moves on once more, so that the line is written once a turn.
         if (level.comboCount == kMostCascadesPerTurn + 1) {
             rt::LogWarning("The cascade stopped after {0} matches in one turn",
                            kMostCascadesPerTurn);
             level.AddComboCount();
         }
-        return false;
+        // Only a match of specials and covered blocks, which nothing can recolour, is still taken.
+        if (MatchBreaker::Break(slot, match)) return false;
     }
     hintController->StopTimer();
     level.AddComboCount();

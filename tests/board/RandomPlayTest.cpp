@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/flow/DropController.h"
@@ -5,6 +6,7 @@
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
+#include "board/result/LevelResultChecker.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/RuntimeTest.h"
@@ -12,11 +14,20 @@
 namespace lark::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::IsEmpty;
 
 int SettingOr(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
+}
+
+int Occurrences(const std::string& text, std::string_view word) {
+    int count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 // Short by default. For a soak, in the release preset: LARKSPIRE_SEEDS=200 LARKSPIRE_TURNS=99.
@@ -27,31 +38,35 @@ protected:
             config.seed = 1000 * level.gid + round;
             SCOPED_TRACE(rt::Format("level {0}, seed {1}", level.gid, config.seed));
             Restart();
-            Play(level);
+            Play(level, SettingOr("LARKSPIRE_TURNS", 4));
         }
     }
 
-private:
-    void Play(const LevelData& level) {
+    void Play(const LevelData& level, int turns) {
         rt::SeededRandom choice(config.seed);
         LevelPlayer player(level);
         player.Begin();
-        const int turns = SettingOr("LARKSPIRE_TURNS", 4);
         for (int turn = 1; turn <= turns && !player.IsOver() && !HasFailure(); ++turn) {
             ExpectNothingLeftToDo();
             player.TakeSteps();
             const int moves = IngameDataStorage::Instance()->moveCount.Get();
             player.Play(player.RandomSwap(choice), player.RandomGesture(choice));
             const std::string steps = player.TakeSteps();
-            // Only a swap that matched spends a move.
+            // Only a swap that matched spends a move. A win counts the moves left down in its
+            // finale and then checks the result once more.
+            const IngameDataStorage& data = *IngameDataStorage::Instance();
+            const bool won = LevelResultChecker::currentResult == CURRENT_LEVEL_RESULT::SUCCESS ||
+                             LevelResultChecker::isLevelCleared;
             const bool matched = steps.starts_with("MATCHING ");
-            EXPECT_EQ(IngameDataStorage::Instance()->moveCount.Get(), moves - (matched ? 1 : 0))
+            EXPECT_EQ(won ? data.moveCountBeforeFinale : data.moveCount.Get(),
+                      moves - (matched ? 1 : 0))
                 << steps;
-            EXPECT_EQ(steps.find("LEVEL_RESULT_CHECK"), steps.rfind("LEVEL_RESULT_CHECK")) << steps;
+            EXPECT_LE(Occurrences(steps, "LEVEL_RESULT_CHECK"), won ? 2 : 1) << steps;
         }
         EXPECT_THAT(TakeErrors(), IsEmpty()) << PictureOfBoard();
     }
 
+private:
     // Also a little later: no effect may wake the board up behind the player's back.
     void ExpectNothingLeftToDo() {
         const std::string picture = PictureOfBoard();
@@ -76,6 +91,18 @@ TEST_P(ShippedLevelTest, StaysSoundUnderRandomPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Store, ShippedLevelTest, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& test) { return "Level" + std::to_string(test.param.gid); });
+
+// An open board of four colours makes specials as it cascades; with this seed its 15th turn runs
+// past the cascade bound, and the turn after must still start on a settled board.
+TEST_F(RandomPlayTest, AChainPastTheCascadeBoundLeavesNoMatchStanding) {
+    const std::vector<LevelData> levels = ShippedLevels();
+    const auto level = std::ranges::find(levels, 28, &LevelData::gid);
+    ASSERT_NE(level, levels.end());
+    config.seed = 28002;
+    Restart();
+    Play(*level, 16);
+    EXPECT_THAT(logLines, Contains("The cascade stopped after 50 matches in one turn"));
+}
 
 TEST_F(RandomPlayTest, ARainOfRocketsAmongHolesAndPipesStaysSound) {
     LevelData level = LevelFromPicture(R"(

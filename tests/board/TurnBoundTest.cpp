@@ -1,4 +1,7 @@
+#include "board/matching/MatchFinder.h"
 #include "board/model/IngameDataStorage.h"
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/RuntimeTest.h"
@@ -8,6 +11,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // Drops that always match again: a spawner that has only one colour to drop, and a board fed
 // with a quarter rockets.
@@ -34,6 +38,13 @@ TEST_P(TurnBoundTest, DropsThatKeepMatchingStillGiveTheTurnBack) {
     player.Begin();  // Throws when the turn never ends.
     ASSERT_TRUE(player.IsPlayersTurn());
     EXPECT_THAT(logLines, Contains("The cascade stopped after 50 matches in one turn"));
+    // What lands past the bound takes another colour, so no match waits for the player.
+    for (TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
+        EXPECT_FALSE(MatchFinder::FindCascadeMatch(*slot).IsMatch())
+            << slot->gameObject().name << " in\n"
+            << PictureOfBoard();
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 
     player.Play(player.Moves().front());
     EXPECT_TRUE(player.IsPlayersTurn() || player.IsOver());
