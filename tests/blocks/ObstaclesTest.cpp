@@ -3,6 +3,7 @@
 #include "blocks/effects/Effector.h"
 #include "blocks/obstacles/BlockBrick.h"
 #include "blocks/obstacles/Covers.h"
+#include "blocks/obstacles/ObstacleRules.h"
 #include "blocks/obstacles/Obstacles.h"
 #include "blocks/specials/BlockRocket.h"
 #include "board/flow/DropController.h"
@@ -358,6 +359,62 @@ TEST_F(ObstaclesTest, RopeIsCutFourTimesAndItsBlockFallsAfterTheLock) {
     Settle();
     EXPECT_BOARD("b1");
     EXPECT_EQ(checks, 1);
+}
+
+// The finish of the last cut holds the turn until it has run, and lets go once: a hold that another
+// step has on the same slot stays.
+TEST_F(ObstaclesTest, TheRopesLastCutHoldsTheTurnUntilItsFinishHasRunAndLetsGoOnce) {
+    Build("b1+oro1");
+    Slot(0, 0).OnMatching();
+    RunSeconds(0.75f);
+    EXPECT_TRUE(HoldsTheTurn());
+    EXPECT_FALSE(BlockAt(0, 0).GetIcon()->enabled());
+
+    obstacle::HoldTheTurn(Slot(0, 0));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(BlockAt(0, 0).GetIcon()->enabled());
+    EXPECT_TRUE(HoldsTheTurn());
+    obstacle::ReleaseTheTurn(Slot(0, 0));
+    EXPECT_FALSE(HoldsTheTurn());
+}
+
+// A pooled piece that has gone back and come out again elsewhere is no longer the one a later step
+// was about: the step leaves it alone.
+TEST_F(ObstaclesTest, LaterStepsSkipARopeOrBlockThatWasReturnedMeanwhile) {
+    Build("b1+oro1 b2 b3");
+    Block* rope = Slot(0, 0).GetBlockCover();
+    Block* block = &BlockAt(0, 0);
+    int& checks = WatchChecks(2, 0);
+    Slot(0, 0).OnMatching();  // The rope goes to the pool at once; its finish comes 0.8 s later.
+    Slot(0, 0).DestroyBlock();
+    BlockFactory& factory = *BlockFactory::Instance();
+    Slot(1, 0).AddBlockCover(factory.GetBlock("oro4"));
+    Slot(2, 0).ChangeBlock(factory.GetBlock("b1"));
+    ASSERT_EQ(Slot(1, 0).GetBlockCover(), rope);
+    ASSERT_EQ(&BlockAt(2, 0), block);
+    block->HideIcon();
+
+    RunSeconds(0.9f);
+    EXPECT_BOARD(". b2+oro4 b1");
+    EXPECT_FALSE(block->GetIcon()->enabled());
+    EXPECT_EQ(checks, 0);
+    EXPECT_FALSE(HoldsTheTurn());
+}
+
+TEST_F(ObstaclesTest, ABubblesLaterStepsSkipABlockThatWasReturnedMeanwhile) {
+    BuildWithGoals("b1+obu b2", "obu_2");
+    Block* block = &BlockAt(0, 0);
+    Slot(0, 0).OnDamageBy(nullptr);
+    RunFrames(1);  // The bubble has gone; its block shows again when the pop has played, 1 s later.
+    Slot(0, 0).DestroyBlock();
+    Slot(1, 0).ChangeBlock(BlockFactory::Instance()->GetBlock("b1"));
+    ASSERT_EQ(&BlockAt(1, 0), block);
+    block->HideIcon();
+
+    RunSeconds(1.1f);
+    EXPECT_FALSE(block->GetIcon()->enabled());
+    EXPECT_EQ(Left("obu"), 1);
+    EXPECT_FALSE(HoldsTheTurn());
 }
 
 TEST_F(ObstaclesTest, PuddingOnACherryTakesSixHitsThenCollectsTheCherry) {

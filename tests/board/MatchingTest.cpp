@@ -1,10 +1,10 @@
 #include "tests/support/MatchingTest.h"
-#include "board/flow/DropController.h"
 
 #include "blocks/BlockFlamingo.h"
 #include "blocks/ObstacleInterfaces.h"
 #include "blocks/specials/BlockMix.h"
 #include "board/drop/BlockSpawner.h"
+#include "board/flow/DropController.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/matching/SpecialBlockMakeData.h"
 #include "board/matching/SpecialBlockTrigger.h"
@@ -114,6 +114,21 @@ TEST_F(SwapTest, AFlamingoThatASwapHasMovedIsAskedWhetherItHasArrived) {
     Slot(0, 0).AddBlock(BlockFactory::Instance()->GetBlock("brf"));
     Swapped({0, 1}, {0, 0});
     EXPECT_TRUE(dynamic_cast<Flamingo&>(BlockAt(0, 0)).asked);
+}
+
+// With the real kind: the swap is its landing, so it goes into the water at once.
+TEST_F(SwapTest, AFlamingoSwappedIntoTheBottomRowIsCollectedAtOnce) {
+    LevelData level = LevelFromPicture("b1 b1 b1\n b2 brf b3");
+    level.game_mode = GameDefine::BRING_DOWN_MODE;
+    level.goal_data = "brf_2";
+    level.bringdown_max_count = 1;
+    Build(level);
+    Swapped({1, 1}, {1, 0});
+    EXPECT_EQ(Level().collectGoals.at("brf"), 1);
+    EXPECT_GE(Score(), 1000);
+    EXPECT_TRUE(DropController::Instance()->HasDropLock());
+    RunSeconds(0.85f);
+    EXPECT_EQ(PictureOfBoard().find("brf"), std::string::npos) << PictureOfBoard();
 }
 
 class CascadeTest : public MatchingTest {};
