@@ -117,6 +117,27 @@ TEST_F(RandomPlayTest, ARainOfRocketsAmongHolesAndPipesStaysSound) {
     PlayWithManySeeds(level);
 }
 
+// Every obstacle, cover and tile kind on one board, each goal counting, and a fixed list that drops
+// more of them, so that they meet specials, cascades and each other.
+TEST_F(RandomPlayTest, ABoardOfEveryObstacleCoverAndTileStaysSound) {
+    LevelData level = LevelFromPicture(R"(
+        v        v        v        v        v        v        v
+        ot3      ?+oac2   obr2     obg2     obr2     ?+obu    ocu2
+        ?        ?        ?        ?        ?        ?        ?
+        och+opu2 ?+oro2   oto      ?@tw     opo2     ?+opu3   ocu
+        ?~th2    ?        ?~th1    ?        ?        brf      ?
+        ?        ?        #        ?@tsf1x21~th1 ?   ?        ?+oac1
+        ?@tsp    ?        ?        ?        ?+oro1   ?        ot1)");
+    level.drop_block_data =
+        "br_ot2_br_br_br_ocu/br/br_opo1_br_och/br/br_br_oto/br/br_ot1_br_br_opo1";
+    // The goal panel has room for four.
+    for (const char* goals : {"ot_99/ocu_99/och_99/oto_99", "opo_99/oac_99/obu_99/oro_99"}) {
+        SCOPED_TRACE(goals);
+        level.goal_data = goals;
+        PlayWithManySeeds(level);
+    }
+}
+
 // Every kind among the drops, at about the shipped levels' share of specials, and a board laid
 // with specials of every kind, so that chains of them and all the combinations are met.
 TEST_F(RandomPlayTest, ABoardFullOfSpecialsOfEveryKindStaysSound) {

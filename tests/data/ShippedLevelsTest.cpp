@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -93,6 +94,9 @@ TEST_F(ShippedLevelsTest, BothStagesAreCompleteAndEveryGoalCanBeMet) {
         for (const LevelLayout::Goal& goal : layout->goals) {
             EXPECT_EQ(WhyUnreachable(level, *layout, goal), "") << goal.code;
         }
+        // A second goal of one code only replaces the first one's count, so it would be lost.
+        EXPECT_EQ(std::ranges::count(level.goal_data, '/') + 1, std::ssize(layout->goals))
+            << level.goal_data;
     }
 }
 
