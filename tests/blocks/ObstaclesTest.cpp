@@ -295,6 +295,22 @@ TEST_F(ObstaclesTest, APopcornGoalCountsWhenItBurstsAndLandsLater) {
     EXPECT_EQ(Score(), 0);
 }
 
+// A hit popcorn waits in place while its effect plays; the effect's end must not let another
+// popcorn go that the pool has handed out meanwhile.
+TEST_F(ObstaclesTest, APopcornsRestartSkipsAPopcornThatWasReturnedMeanwhile) {
+    Build("opo2 b1 b2");
+    Block* popcorn = &BlockAt(0, 0);
+    Slot(0, 0).OnDamageBy(nullptr);
+    EXPECT_EQ(popcorn->currentDropState(), BLOCK_DROP_STATE::PAUSE);
+    Slot(0, 0).DestroyBlock();
+    Slot(2, 0).ChangeBlock(BlockFactory::Instance()->GetBlock("opo2"));
+    ASSERT_EQ(&BlockAt(2, 0), popcorn);
+    popcorn->DropPause();
+
+    RunSeconds(0.6f);
+    EXPECT_EQ(popcorn->currentDropState(), BLOCK_DROP_STATE::PAUSE);
+}
+
 TEST_F(ObstaclesTest, AcrylicCracksThenGoesAndItsBlockIsCheckedWhenItHasShattered) {
     BuildWithGoals("b1+oac2", "oac_2");
     int& checks = WatchChecks(0, 0);
