@@ -43,6 +43,16 @@ TEST_P(ReplayTest, EndsAsRecorded) {
     EXPECT_EQ(played.score, recorded.score);
     EXPECT_EQ(played.goals, recorded.goals);
     EXPECT_EQ(played.result, recorded.result);
+    EXPECT_EQ(played.road, recorded.road);
+    // Every answer found its popup, in order, and the road says where the last one led.
+    if (replay.answers) {
+        ASSERT_TRUE(played.road);
+        ASSERT_EQ(played.road->size(), replay.answers->size() + 1);
+        for (std::size_t i = 0; i < replay.answers->size(); ++i) {
+            EXPECT_THAT((*played.road)[i], ::testing::StartsWith((*replay.answers)[i] + " ("));
+        }
+        EXPECT_THAT(played.road->back(), ::testing::StartsWith("then "));
+    }
     for (const std::string& code : replay.makes.value_or(std::vector<std::string>{})) {
         EXPECT_TRUE(WasMade(code)) << code;
     }

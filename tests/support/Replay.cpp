@@ -5,13 +5,22 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "board/flow/GameManager.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
+#include "data/DataManager.h"
+#include "framework/popup/PopupBase.h"
+#include "framework/popup/PopupManager.h"
+#include "lobby/LobbyScene.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Scenes.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Layout.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelPlayer.h"
 
@@ -19,6 +28,9 @@ namespace lark::test {
 namespace {
 
 constexpr char kFolder[] = LARKSPIRE_TESTS_DIR "/board/replays";
+constexpr int kMaxFramesToAnswer = 3600;
+// Popups take taps once they have slid in.
+constexpr double kSlideInSeconds = 1;
 
 std::filesystem::path PathOf(const std::string& name) {
     return std::filesystem::path(kFolder) / (name + ".json");
@@ -37,18 +49,109 @@ Swap SwapFrom(const std::string& text) {
     return swap;
 }
 
+struct Answer {
+    std::string popup;
+    std::string button;
+};
+
+Answer AnswerFrom(const std::string& text) {
+    const std::size_t colon = text.find(": ");
+    if (colon == std::string::npos) throw rt::Error("Not an answer: " + text);
+    return {text.substr(0, colon), text.substr(colon + 2)};
+}
+
+// A level that answers popups is played as the game plays it: with the player's data, which must
+// be loaded before the level scene starts.
+bool LoadPlayerData(const Replay& replay) {
+    if (!replay.answers) return false;
+    RegisterLobbyScene();
+    DataManager::Instance()->InitAllData();
+    if (!rt::Runtime::Current().RunUntil([] { return DataManager::Instance()->IsReady(); },
+                                         kMaxFramesToAnswer)) {
+        throw rt::Error("The player's data did not load");
+    }
+    if (replay.jewels) DataManager::MyInfo().cash = *replay.jewels;
+    return true;
+}
+
 // A level being played, with its outcome so far.
 class Session {
 public:
-    Session(const Replay& replay, bool watch) : player_(replay.level, watch) {
+    Session(const Replay& replay, bool watch)
+        : answersPopups_(LoadPlayerData(replay)), player_(replay.level, watch) {
         rt::Runtime::Current().SetRandom(std::make_unique<rt::SeededRandom>(replay.seed));
         player_.Begin();
         NoteTurn();
+        if (answersPopups_) outcome_.road.emplace();
     }
 
     void Play(Swap swap) {
         player_.Play(swap);
         NoteTurn();
+    }
+
+    // Waits for the popup, taps its button as a finger would, and returns once the player may
+    // swap, another popup waits, or the level scene has been left or loaded anew.
+    void Answer(const std::string& text) {
+        const auto [popupName, buttonName] = AnswerFrom(text);
+        rt::Runtime& runtime = rt::Runtime::Current();
+        const auto shown = [&popupName] {
+            const PopupBase* popup = PopupManager::Instance()->GetActivePopup();
+            return popup && popup->gameObject().name.starts_with(popupName);
+        };
+        if (!runtime.RunUntil(shown, kMaxFramesToAnswer)) {
+            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
+            throw rt::Error(rt::Format("{0} never opened; {1} waits, after {2} answers", popupName,
+                                       active ? active->gameObject().name : "nothing",
+                                       outcome_.road->size()));
+        }
+        PopupBase* popup = PopupManager::Instance()->GetActivePopup();
+        const rt::GameObject* button = popup->gameObject().FindChild(buttonName);
+        const rt::Button* tappable = button ? button->Get<rt::Button>() : nullptr;
+        if (!tappable) throw rt::Error(rt::Format("{0} has no {1} to tap", popupName, buttonName));
+        // The buttons take taps once the popup has slid in, after the one it covers slid out.
+        const double slidIn = rt::Clock::Current().time() + kSlideInSeconds;
+        if (!runtime.RunUntil(
+                [&] {
+                    return rt::Clock::Current().time() >= slidIn && tappable->IsActiveAndEnabled();
+                },
+                kMaxFramesToAnswer)) {
+            throw rt::Error(rt::Format("{0} of {1} never took taps", buttonName, popupName));
+        }
+        outcome_.road->push_back(rt::Format(
+            "{0}: {1} (moves {2}, score {3}, jewels {4})", popupName, buttonName, MovesLeft(),
+            ScoreController::Instance()->Score(), DataManager::MyInfo().cash));
+        const GameManager* level = GameManager::Instance();
+        rt::Input::Current().Tap(rt::UiScreenPosition(*button));
+        const auto settled = [level, popup] {
+            const GameManager* now = GameManager::Instance();
+            if (now != level) return now || rt::Scenes::Current().activeName() != "Ingame";
+            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
+            return (active && active != popup) || (!active && LevelPlayer::IsPlayersTurn());
+        };
+        if (!runtime.RunUntil(settled, kMaxFramesToAnswer)) {
+            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
+            throw rt::Error(rt::Format("{0} led nowhere; {1} waits", text,
+                                       active ? active->gameObject().name : "nothing"));
+        }
+        NoteTurn();
+    }
+
+    // Where the last answer led: a level scene is noted once its start slide is up.
+    void NoteEnd() {
+        const std::string scene(rt::Scenes::Current().activeName());
+        if (!IngameDataStorage::Instance()) {
+            outcome_.road->push_back("then " + scene);
+            return;
+        }
+        if (!rt::Runtime::Current().RunUntil(
+                [] { return PopupManager::Instance()->GetActivePopup() != nullptr; },
+                kMaxFramesToAnswer)) {
+            throw rt::Error("The level started anew without its start slide");
+        }
+        outcome_.road->push_back(rt::Format("then {0}, level {1}, moves {2}", scene,
+                                            IngameDataStorage::Instance()->loadedLevelData->gid,
+                                            MovesLeft()));
     }
 
     Replay::Outcome Finish() {
@@ -59,16 +162,21 @@ public:
         outcome_.score = ScoreController::Instance()->Score();
         outcome_.goals = {level.collectGoals.begin(), level.collectGoals.end()};
         outcome_.result = NameOf(LevelResultChecker::currentResult);
-        return std::move(outcome_);
+        return outcome_;
     }
 
+    Replay::Outcome TakeOutcome() { return std::move(outcome_); }
+
 private:
+    static int MovesLeft() { return IngameDataStorage::Instance()->moveCount.Get(); }
+
     void NoteTurn() {
         outcome_.turns.push_back(
             rt::Format("frame {0}, score {1}: {2}", rt::Clock::Current().frameCount(),
                        ScoreController::Instance()->Score(), player_.TakeSteps()));
     }
 
+    bool answersPopups_;
     LevelPlayer player_;
     Replay::Outcome outcome_;
 };
@@ -100,14 +208,38 @@ std::vector<std::string> Replay::Names() {
 
 Replay::Outcome Replay::Play(bool watch) const {
     Session session(*this, watch);
+    const std::vector<std::string> toAnswer = answers.value_or(std::vector<std::string>{});
+    std::size_t answered = 0;
+    // Popups are answered whenever the player may not swap; the last answer waits for the end.
+    const auto answerWaiting = [&] {
+        while (!LevelPlayer::IsPlayersTurn() && answered + 1 < toAnswer.size()) {
+            session.Answer(toAnswer[answered++]);
+        }
+    };
+    std::optional<Replay::Outcome> outcome;
     // A game that has gone astray stops with an error line, and its turns so far show where.
     rt::Guarded([&] {
         for (const std::string& swap : opening.value_or(std::vector<std::string>{})) {
             session.Play(SwapFrom(swap));
         }
-        for (const std::string& swap : swaps) session.Play(SwapFrom(swap));
+        for (const std::string& swap : swaps) {
+            answerWaiting();
+            session.Play(SwapFrom(swap));
+        }
+        answerWaiting();
+        if (answered + 1 == toAnswer.size()) {
+            outcome = session.Finish();
+            session.Answer(toAnswer[answered++]);
+            session.NoteEnd();
+        }
+        if (answered < toAnswer.size())
+            rt::LogError("{0} answers left", toAnswer.size() - answered);
     });
-    return session.Finish();
+    if (!outcome) return session.Finish();
+    Replay::Outcome taken = session.TakeOutcome();
+    outcome->turns = std::move(taken.turns);
+    outcome->road = std::move(taken.road);
+    return std::move(*outcome);
 }
 
 void Replay::Record() {
@@ -117,12 +249,33 @@ void Replay::Record() {
     for (const std::string& swap : opening.value_or(std::vector<std::string>{})) {
         session.Play(SwapFrom(swap));
     }
-    while (!LevelPlayer::IsOver()) {
-        const Swap swap = LevelPlayer::RandomMove(choice);
-        swaps.push_back(ToText(swap));
-        session.Play(swap);
+    const std::vector<std::string> toAnswer = answers.value_or(std::vector<std::string>{});
+    std::size_t answered = 0;
+    std::optional<Replay::Outcome> last;
+    while (true) {
+        if (LevelPlayer::IsPlayersTurn()) {
+            const Swap swap = LevelPlayer::RandomMove(choice);
+            swaps.push_back(ToText(swap));
+            session.Play(swap);
+        } else if (answered + 1 < toAnswer.size()) {
+            session.Answer(toAnswer[answered++]);
+        } else {
+            break;
+        }
     }
-    outcome = session.Finish();
+    if (answered + 1 == toAnswer.size()) {
+        last = session.Finish();
+        session.Answer(toAnswer[answered++]);
+        session.NoteEnd();
+    }
+    if (!last) {
+        outcome = session.Finish();
+        return;
+    }
+    Replay::Outcome taken = session.TakeOutcome();
+    last->turns = std::move(taken.turns);
+    last->road = std::move(taken.road);
+    outcome = std::move(*last);
 }
 
 }  // namespace lark::test

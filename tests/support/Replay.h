@@ -20,9 +20,12 @@ struct Replay {
         int score = 0;
         std::map<std::string, int> goals;
         std::string result;
+        // With answers: each popup answered, with the level as it stood, then where the last
+        // answer led.
+        std::optional<std::vector<std::string>> road;
 
         void MapFields(platform::json::Fields& fields) {
-            JSON_FIELDS(fields, turns, board, moves, score, goals, result);
+            JSON_FIELDS(fields, turns, board, moves, score, goals, result, road);
         }
     };
 
@@ -33,6 +36,12 @@ struct Replay {
     std::vector<std::string> swaps;  // "3_4 3_5": the block of column 3, row 4 goes up.
     // Codes of blocks the level must have made, such as the combination its opening makes.
     std::optional<std::vector<std::string>> makes;
+    // What the player taps when a popup waits, in order: "LevelFailSlidePopup: Buy" is the button
+    // "Buy" of the popup made from that template. With answers the level is played with the
+    // player's data, holding `jewels` when given, and the lobby to leave for; the outcome is taken
+    // before the last answer.
+    std::optional<std::vector<std::string>> answers;
+    std::optional<int> jewels;
     Outcome outcome;
 
     // `name` is that of a file in tests/board/replays, without ".json". Both throw on failure.
@@ -41,12 +50,12 @@ struct Replay {
     static std::vector<std::string> Names();
 
     Outcome Play(bool watch = true) const;
-    // Plays the opening, then the level to its end with random moves, and replaces the swaps and
-    // the outcome.
+    // Plays the opening, then the level to its end with random moves and the answers, and
+    // replaces the swaps and the outcome.
     void Record();
 
     void MapFields(platform::json::Fields& fields) {
-        JSON_FIELDS(fields, level, seed, opening, swaps, makes, outcome);
+        JSON_FIELDS(fields, level, seed, opening, swaps, makes, answers, jewels, outcome);
     }
 };
 
