@@ -254,6 +254,58 @@ TEST_F(LevelResultTest, EachEarnedThreeMovesReportsOneAdvertView) {
     }
 }
 
+// Every road from running out to the restart popup tells the server of the fail once, online:
+// also the one that skips the advert offer because it came the time before.
+TEST_F(LevelResultTest, EachRoadToTheRestartPopupSendsOneFailCountOnline) {
+    enum class Road { RefuseAdvert, AdvertFails, SkipOfferAfterAdvert };
+    const struct {
+        Road road;
+        bool online;
+        int counts;
+    } cases[] = {{Road::RefuseAdvert, true, 1},
+                 {Road::RefuseAdvert, false, 0},
+                 {Road::AdvertFails, true, 1},
+                 {Road::SkipOfferAfterAdvert, true, 1},
+                 {Road::SkipOfferAfterAdvert, false, 0}};
+    for (const auto& [road, online, counts] : cases) {
+        Restart();
+        LevelData level = LevelFromPicture(R"(
+            v  v  v  v  v
+            b1 b1 b2 b1 b3
+            b4 b5 b4 b4 b5)");
+        level.move = 1;
+        SwitchTo(level);
+        adverts.rewards = road != Road::AdvertFails;
+        int sent = 0;
+        NetworkClient::Instance()->networkCore().kept.Add(
+            {this,
+             [&sent](const NetEvent& ev) { sent += ev.As<Net_LevelFailCount>() != nullptr; }});
+        LoseFirstMove();
+        device.reachable = online;
+        Press("No thanks");
+        ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+        if (road == Road::RefuseAdvert) {
+            Press("No thanks");
+        } else {
+            device.reachable = true;  // Offline, the advert only shows the lost connection.
+            Press("Watch");
+            if (road == Road::AdvertFails) TakeErrors();  // The failed reward's line.
+        }
+        if (road == Road::SkipOfferAfterAdvert) {
+            ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+            device.reachable = online;
+            IngameDataStorage::Instance()->moveCount.Set(1);
+            rt::SeededRandom random(7);
+            Drag(LevelPlayer::RandomMove(random));
+            ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+            Press("No thanks");
+        }
+        ASSERT_TRUE(Shows<PopUpLevelRestart>());
+        RunSeconds(1);
+        EXPECT_EQ(sent, counts) << static_cast<int>(road) << online;
+    }
+}
+
 TEST_F(LevelResultTest, TheRestartAdvertGivesThreeMovesOnceAtTheNextStart) {
     SwitchTo(Losable());
     LoseFirstMove();
