@@ -6,8 +6,8 @@
 namespace rt::art {
 
 // The game's look until it has art. Only the sprite's name counts, whatever its atlas: see the
-// lists in PieceArt.h, ObstacleArt.h and SymbolArt.h. Any other name is a grey box with the name on
-// it, and a warning the first time.
+// lists in PieceArt.h, ObstacleArt.h, SymbolArt.h and ItemArt.h. Any other name is a grey box with
+// the name on it, and a warning the first time.
 Picture PlaceholderFor(const Sprite& sprite);
 
 }  // namespace rt::art

@@ -1,6 +1,11 @@
 #include "level_ui/popups/PopUpLevelSuccess.h"
 
+#include <set>
+
 #include "level_ui/popups/PopUpLevelClearReward.h"
+#include "runtime/art/PlaceholderAtlas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 #include "tests/support/FakeAdverts.h"
 #include "tests/support/LevelTest.h"
 
@@ -128,6 +133,21 @@ TEST_F(PopUpLevelSuccessTest, JewelsArePaidWhenThePanelShowsAndItemsGoToTheirIds
     const int hammers = me.GetMyItemInfo(2)->item_cnt;
     PopUpLevelClearReward::SaveReward({.RewardType = LEVEL_CLEAR_REWARD_TYPE::HAMMER, .Count = 2});
     EXPECT_EQ(me.GetMyItemInfo(2)->item_cnt, hammers + 2);
+}
+
+// Every row shows a drawing of its own, not the grey box with a name that stands in for missing
+// art.
+TEST_F(PopUpLevelSuccessTest, EveryRewardRowHasAnIconOfItsOwn) {
+    PopUpLevelClearReward& panel =
+        PopUpLevelClearReward::Create(Spawn<rt::RectTransform>().gameObject());
+    std::set<std::vector<rt::art::Rgba>> seen;
+    for (const LEVEL_CLEAR_REWARD_ITEM& row : panel.RewardItems) {
+        ASSERT_TRUE(row.icon);
+        const rt::art::Picture picture = rt::art::PlaceholderFor(row.icon->sprite);
+        EXPECT_EQ(picture.label.text, "") << row.icon->sprite.name;
+        EXPECT_TRUE(seen.insert(picture.Rasterize(48)).second) << row.icon->sprite.name;
+    }
+    EXPECT_FALSE(Logged("Unknown sprite"));
 }
 
 }  // namespace
