@@ -88,14 +88,17 @@ PopUpLevelClearReward& PopUpLevelClearReward::Create(rt::GameObject& parent) {
     auto& panel = root.Add<PopUpLevelClearReward>();
     panel.RewardItems = ShippedRows();
     ui::AddPanel(root, "Back", {.size = {860, 720}}, {0.3f, 0.22f, 0.45f});
+    // The box stands in front of the success popup until claimed, so it says what it is.
+    ui::AddText(root, "Gift", {{0, 280}, {780, 80}}, "A gift for 10 levels!", 60);
+    ui::AddImage(root, "Balance", {{-60, 200}, {60, 60}}, {.name = IconOf(Type::COIN)});
     for (LEVEL_CLEAR_REWARD_ITEM& row : panel.RewardItems) {
-        row.icon = &ui::AddImage(root, IconOf(row.RewardType), {{0, 80}, {120, 120}},
+        row.icon = &ui::AddImage(root, IconOf(row.RewardType), {{0, 20}, {120, 120}},
                                  {.name = IconOf(row.RewardType)});
         row.icon->gameObject().SetActive(false);
     }
-    panel.txtReward = &ui::AddText(root, "Reward", {{0, -110}, {500, 90}}, "", 72);
+    panel.txtReward = &ui::AddText(root, "Reward", {{0, -135}, {500, 90}}, "", 72);
     panel.txtReward->gameObject().SetActive(false);
-    panel.txtMyCoin = &ui::AddText(root, "MyCoin", {{0, 270}, {500, 60}}, "", 44);
+    panel.txtMyCoin = &ui::AddText(root, "MyCoin", {{40, 200}, {160, 60}}, "", 44);
     rt::Button& claim = ui::AddButton(root, "Claim", {{0, -250}, {340, 130}}, "Claim");
     claim.onClick.Add({&panel, &PopUpLevelClearReward::OnClickClaim});
     panel.btnClaim = &claim.gameObject();

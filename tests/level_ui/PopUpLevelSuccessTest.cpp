@@ -88,6 +88,32 @@ TEST_F(PopUpLevelSuccessTest, AnEarlyCloseStillAdvancesAndRewardsOnce) {
     EXPECT_EQ(Current(), 31);
 }
 
+// On a tenth level the box stands in front of the button: a tap there does not leave the level,
+// Claim puts the box away, and then the button leads on.
+TEST_F(PopUpLevelSuccessTest, TheRewardBoxComesFirstAndClaimingItBringsBackTheButton) {
+    Win(30, 30);
+    PopUpLevelClearReward& reward = Reward();
+    ASSERT_TRUE(RunUntil([&] { return reward.gameObject().activeInHierarchy(); }));
+    PopupBase* popup = Popup();
+    const auto tapTheButton = [] {
+        rt::Input::Current().Tap(
+            rt::UiScreenPosition(*rt::World::Current().FindByName("NextOrOk")));
+    };
+    tapTheButton();  // While the reward grows, before Claim shows.
+    RunSeconds(1);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_TRUE(reward.gameObject().activeInHierarchy());
+    ASSERT_TRUE(reward.btnClaim->activeInHierarchy());
+    tapTheButton();  // Claim stands where the button is.
+    RunSeconds(1);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_FALSE(reward.gameObject().activeInHierarchy());
+    Press("NextOrOk");
+    EXPECT_TRUE(RunUntil(
+        [] { return Popup() && Popup()->gameObject().name.starts_with("LevelStartPopup"); }));
+    EXPECT_EQ(Current(), 31);
+}
+
 TEST_F(PopUpLevelSuccessTest, TheInterstitialComesOnAnEvenTryCount) {
     for (const int tries : {1, 2, 3}) {
         Restart();
