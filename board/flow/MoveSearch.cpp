@@ -11,7 +11,7 @@
 
 namespace lark {
 
-MoveSearch::MoveSearch() {
+MoveSearch::MoveSearch(SquareCorner square) : square_(square) {
     // A board has a few kinds and colours of block, each asked about once.
     std::vector<std::pair<const std::type_info*, bool>> kinds;
     const auto isSpecial = [&kinds](const Block& block) {
@@ -24,7 +24,7 @@ MoveSearch::MoveSearch() {
     const auto colourOf = [&colours](const std::string& code) {
         const auto known = std::ranges::find_if(
             colours, [&](const std::string* colour) { return colour == &code || *colour == code; });
-        const auto colour = static_cast<int>(known - colours.begin());
+        const auto colour = static_cast<std::int16_t>(known - colours.begin());
         if (known == colours.end()) colours.push_back(&code);
         return colour;
     };
@@ -36,12 +36,27 @@ MoveSearch::MoveSearch() {
         cell.movable = block->IsDropEnableBlock();
         // A covered special block never combines.
         cell.bareSpecial = cell.movable && !block->GetBlockCover() && isSpecial(*block);
-        if (block->IsMatchingBlock()) cell.colour = colourOf(block->Matching_Code());
+        const std::string& code = block->Matching_Code();
+        if (block->IsMatchingBlock()) cell.colour = colourOf(code);
+        if (square_ == SquareCorner::TopLeft || code.empty()) continue;
+        if (cell.colour != kNoColour) {
+            cell.squareColour = cell.colour;
+        } else if (isSpecial(*block)) {
+            cell.squareColour = colourOf(code);
+        }
     }
+}
+
+int MoveSearch::IndexOf(const TileSlot* slot) {
+    return IndexOf(slot->col(), slot->row());
 }
 
 bool MoveSearch::IsMove(const TileSlot* a, const TileSlot* b) const {
     return a && b && IsMove(a->coordi(), b->coordi());
+}
+
+bool MoveSearch::IsCombination(const TileSlot* a, const TileSlot* b) const {
+    return a && b && cells_[IndexOf(a)].bareSpecial && cells_[IndexOf(b)].bareSpecial;
 }
 
 bool MoveSearch::IsMove(Coordi a, Coordi b) const {
@@ -67,21 +82,34 @@ bool MoveSearch::IsMoveAt(int a, int b) const {
     const Cell& second = cells_[b];
     if (!first.movable || !second.movable) return false;
     if (first.bareSpecial && second.bareSpecial) return true;
-    return Matches(a, second.colour, a, b) || Matches(b, first.colour, a, b);
+    return Matches(a, second, a, b) || Matches(b, first, a, b);
 }
 
-bool MoveSearch::Matches(int cell, int colour, int a, int b) const {
-    if (colour == kNoColour) return false;
-    const auto same = [&](int offset) {
+bool MoveSearch::Matches(int cell, const Cell& moved, int a, int b) const {
+    const auto colourAt = [&](int offset) {
         const int other = cell + offset;
-        return cells_[other == a ? b : other == b ? a : other].colour == colour;
+        return cells_[other == a ? b : other == b ? a : other].colour;
     };
-    const auto inLine = [&](int step) {
-        if (same(-step)) return same(-2 * step) || same(step);
-        return same(step) && same(2 * step);
+    if (const int colour = moved.colour; colour != kNoColour) {
+        const auto same = [&](int offset) { return colourAt(offset) == colour; };
+        const auto inLine = [&](int step) {
+            if (same(-step)) return same(-2 * step) || same(step);
+            return same(step) && same(2 * step);
+        };
+        if (inLine(1) || inLine(kCols)) return true;
+        // Up is the next row.
+        if (square_ == SquareCorner::TopLeft) {
+            return same(1) && same(1 - kCols) && same(-kCols);
+        }
+    }
+    const int colour = moved.squareColour;
+    if (colour == kNoColour) return false;
+    const auto completes = [&](int across, int upOrDown) {
+        return colourAt(across) == colour && colourAt(upOrDown) == colour &&
+               colourAt(across + upOrDown) == colour;
     };
-    // Up is the next row.
-    return inLine(1) || inLine(kCols) || (same(1) && same(1 - kCols) && same(-kCols));
+    return completes(1, -kCols) || completes(1, kCols) || completes(-1, -kCols) ||
+           completes(-1, kCols);
 }
 
 }  // namespace lark

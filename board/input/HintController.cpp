@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/flow/ShuffleChecker.h"
+#include "board/flow/MoveSearch.h"
 #include "board/input/InputController.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
@@ -22,14 +22,6 @@ constexpr std::uint64_t kStreamOfHints = 0x68696e74;  // Keeps it apart from the
 
 TileSlot* SlotAt(int col, int row) {
     return MapDataManager::Instance()->getTileSlot(col, row);
-}
-
-bool IsTheSwapEnable(const TileSlot* slot) {
-    return slot && slot->getBlock() && slot->getBlock()->IsDropEnableBlock();
-}
-
-bool IsTheSwapEnableSpecial(const TileSlot* slot) {
-    return IsTheSwapEnable(slot) && dynamic_cast<const SpecialBlock*>(slot->getBlock());
 }
 
 bool IsMatching(const TileSlot* a, const TileSlot* b) {
@@ -100,21 +92,37 @@ void HintController::CheckHint() {
 const std::array<std::vector<HintController::Targets>, HintController::LENGTH>&
 HintController::Check() {
     for (auto& entry : _allHintEnableSlots) entry.clear();
+    const MoveSearch moves(MoveSearch::SquareCorner::Any);
     for (int row = GameDefine::CURRENT_MAX_ROW; row >= GameDefine::CURRENT_MIN_ROW; --row) {
         for (int col = GameDefine::CURRENT_MIN_COL; col <= GameDefine::CURRENT_MAX_COL; ++col) {
-            CheckPair(SlotAt(col, row), SlotAt(col + 1, row));
-            CheckPair(SlotAt(col, row), SlotAt(col, row - 1));
+            CheckPair(moves, SlotAt(col, row), SlotAt(col + 1, row));
+            CheckPair(moves, SlotAt(col, row), SlotAt(col, row - 1));
         }
     }
     return _allHintEnableSlots;
 }
 
-void HintController::CheckPair(TileSlot* first, TileSlot* second) {
-    if (IsTheSwapEnableSpecial(first) && IsTheSwapEnableSpecial(second)) {
+std::vector<std::pair<HintController::Rank, HintController::Targets>> HintController::Grade(
+    const MoveSearch& moves, TileSlot* first, TileSlot* second) {
+    const auto saved = std::exchange(_allHintEnableSlots, {});
+    CheckPair(moves, first, second);
+    std::vector<std::pair<Rank, Targets>> grades;
+    for (int rank = MIX; rank < LENGTH; ++rank) {
+        for (Targets& targets : _allHintEnableSlots[rank]) {
+            grades.emplace_back(static_cast<Rank>(rank), std::move(targets));
+        }
+    }
+    _allHintEnableSlots = saved;
+    return grades;
+}
+
+// Only a move is swapped in the model and ranked: the search knows the others at a glance.
+void HintController::CheckPair(const MoveSearch& moves, TileSlot* first, TileSlot* second) {
+    if (moves.IsCombination(first, second)) {
         _allHintEnableSlots[MIX].push_back({first->getBlock(), second->getBlock()});
         return;
     }
-    if (!IsTheSwapEnable(first) || !IsTheSwapEnable(second)) return;
+    if (!moves.IsMove(first, second)) return;
     SwapData(*first, *second);
     MatchingCheck(*first);
     MatchingCheck(*second);

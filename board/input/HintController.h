@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/flow/IController.h"
@@ -12,10 +13,11 @@ namespace lark {
 
 class Block;
 class InputController;
+class MoveSearch;
 class TileSlot;
 
-// After four idle seconds, shows the best swap on the board: every neighbouring pair is swapped in
-// the model and back, ranked by what it would make, and one of the best pulses.
+// After four idle seconds, shows the best swap on the board: every neighbouring pair that is a
+// move is swapped in the model and back, ranked by what it would make, and one of the best pulses.
 class HintController final : public rt::Behaviour, public IController {
 public:
     static constexpr char HINT_TIMER_NAME[] = "Hint";
@@ -34,13 +36,17 @@ public:
 
     // The search, for the current board; each rank's candidates in the order found.
     const std::array<std::vector<Targets>, LENGTH>& Check();
+    // What swapping the two neighbours would make, best rank first. `moves` was
+    // read from the board as it stands, with squares at any corner.
+    std::vector<std::pair<Rank, Targets>> Grade(const MoveSearch& moves, TileSlot* first,
+                                                TileSlot* second);
     // One of the candidates of the best rank, or nothing.
     std::optional<Targets> GetHintTargets();
     void CheckHint();
 
 private:
     void OnTimerTick(float remaining);
-    void CheckPair(TileSlot* first, TileSlot* second);
+    void CheckPair(const MoveSearch& moves, TileSlot* first, TileSlot* second);
     void MatchingCheck(TileSlot& slot);
     bool Is2By2Matching(TileSlot& slot);
     void PlayHintEffect(const Targets& targets);

@@ -34,6 +34,8 @@ TEST_F(HintControllerTest, TheBestRankWinsWithItsBlocks) {
         {"b1 b1 b2 b1 b1 b5\n b3 b4 b1 b4 b3 b1", Rank::WILD, 5},
         // Two specials side by side beat any match.
         {"R0_b1 R1_b2 b3 b4\n b1 b1 b2 b1", Rank::MIX, 2},
+        // But a covered one does not combine, so only the match is hinted.
+        {"R0_b1+obu R1_b2 b3 b4\n b1 b1 b2 b1", Rank::BASIC, 3},
         // A row and a column of 3 through the moved block.
         {"b5 b3 b1 b5\n b5 b3 b1 b4\n b1 b1 b4 b1", Rank::TNT, 6},
         {"b1 b1 b2 b1 b3\n b3 b4 b1 b4 b3", Rank::ROCKET, 4},

@@ -2,8 +2,10 @@
 
 #include "board/flow/MoveSearch.h"
 #include "board/flow/ShuffleChecker.h"
+#include "board/input/HintController.h"
 #include "board/matching/ComboChecker.h"
 #include "board/model/IngameDataStorage.h"
+#include "board/model/MapDataManager.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
 #include "framework/events/ObserverData.h"
@@ -49,7 +51,8 @@ TEST_F(ShuffleTest, WhatCountsAsAMove) {
 }
 
 // The swap of b2 and the b1 above it brings a b1 to the middle cell, where it makes a square of
-// four, at one of its corners, and no line. Only the top left corner counts.
+// four, at one of its corners, and no line. Only the top left corner counts for the shuffle; the
+// hint's search takes any.
 TEST_F(ShuffleTest, ASquareCountsOnlyAtItsTopLeftCorner) {
     const struct {
         const char* corner;
@@ -66,6 +69,9 @@ TEST_F(ShuffleTest, ASquareCountsOnlyAtItsTopLeftCorner) {
         Build(picture);
         EXPECT_EQ(MoveSearch().IsMove(swap.from, swap.to), counts) << corner;
         EXPECT_EQ(MoveSearch().IsMove(swap.to, swap.from), counts) << corner;
+        const MoveSearch forHints(MoveSearch::SquareCorner::Any);
+        EXPECT_TRUE(forHints.IsMove(swap.from, swap.to)) << corner;
+        EXPECT_TRUE(forHints.IsMove(swap.to, swap.from)) << corner;
     }
 }
 
@@ -133,8 +139,10 @@ TEST_F(ShuffleTest, TheFinaleNeedsNoMove) {
     EXPECT_EQ(Reshuffles(), 0);
 }
 
-// Every swap of each board, asked of the game's search and of the plain one.
+// Every swap of each board, asked of the game's search and of the plain one, with either square
+// rule; and with squares at any corner, the hint ranks exactly the swaps the plain search finds.
 TEST_F(ShuffleTest, TheSearchAgreesWithTheBruteForceOnEveryBoard) {
+    using Corner = MoveSearch::SquareCorner;
     std::vector<LevelData> boards = ShippedLevels();
     for (const auto& [picture, hasMove] : kMoveCases) boards.push_back(LevelFromPicture(picture));
     // Three colours: many lines and squares, and many swaps that make none.
@@ -144,26 +152,50 @@ TEST_F(ShuffleTest, TheSearchAgreesWithTheBruteForceOnEveryBoard) {
     }
     int moves = 0;
     int others = 0;
+    int onlyAtOtherCorners = 0;
     for (const LevelData& level : boards) {
         ++config.seed;
         Build(level);
-        const MoveSearch search;
-        BruteForceMoves bruteForce;
-        EXPECT_EQ(search.HasMove(), bruteForce.HasMove()) << PictureOfBoard();
-        for (int col = 0; col < GameDefine::MAX_COL; ++col) {
-            for (int row = 0; row < GameDefine::MAX_ROW; ++row) {
-                for (const Coordi to : {Coordi{col + 1, row}, Coordi{col, row + 1}}) {
-                    const bool isMove = search.IsMove({col, row}, to);
-                    ASSERT_EQ(isMove, bruteForce.IsMove({col, row}, to))
-                        << col << "_" << row << " " << to.col << "_" << to.row << "\n"
-                        << PictureOfBoard();
-                    ++(isMove ? moves : others);
+        HintController& hint = Spawn<HintController>();
+        const MapDataManager& map = *MapDataManager::Instance();
+        std::size_t graded = 0;
+        for (const Corner corner : {Corner::TopLeft, Corner::Any}) {
+            const MoveSearch search(corner);
+            BruteForceMoves bruteForce(corner);
+            EXPECT_EQ(search.HasMove(), bruteForce.HasMove()) << PictureOfBoard();
+            for (int col = 0; col < GameDefine::MAX_COL; ++col) {
+                for (int row = 0; row < GameDefine::MAX_ROW; ++row) {
+                    for (const Coordi to : {Coordi{col + 1, row}, Coordi{col, row + 1}}) {
+                        const bool isMove = search.IsMove({col, row}, to);
+                        ASSERT_EQ(isMove, bruteForce.IsMove({col, row}, to))
+                            << static_cast<int>(corner) << " " << col << "_" << row << " " << to.col
+                            << "_" << to.row << "\n"
+                            << PictureOfBoard();
+                        if (corner == Corner::TopLeft) {
+                            ++(isMove ? moves : others);
+                            continue;
+                        }
+                        onlyAtOtherCorners += isMove && !MoveSearch().IsMove({col, row}, to);
+                        const std::size_t grades = hint.Grade(search, map.getTileSlot(col, row),
+                                                              map.getTileSlot(to.col, to.row))
+                                                       .size();
+                        graded += grades;
+                        const bool hinted = grades > 0;
+                        ASSERT_EQ(hinted, isMove)
+                            << col << "_" << row << " " << to.col << "_" << to.row << "\n"
+                            << PictureOfBoard();
+                    }
                 }
             }
         }
+        // The idle hint's own search finds the same.
+        std::size_t found = 0;
+        for (const auto& rank : hint.Check()) found += rank.size();
+        EXPECT_EQ(found, graded) << PictureOfBoard();
     }
     EXPECT_GT(moves, 100);
     EXPECT_GT(others, 100);
+    EXPECT_GT(onlyAtOtherCorners, 10);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ bool IsBareSpecial(const Block* block) {
 
 }  // namespace
 
-BruteForceMoves::BruteForceMoves()
-    : blocks_(GameDefine::MAX_COL, std::vector<const Block*>(GameDefine::MAX_ROW)) {
+BruteForceMoves::BruteForceMoves(SquareCorner square)
+    : square_(square),
+      blocks_(GameDefine::MAX_COL, std::vector<const Block*>(GameDefine::MAX_ROW)) {
     for (const TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
         blocks_[slot->col()][slot->row()] = slot->getBlock();
     }
@@ -60,8 +61,34 @@ bool BruteForceMoves::MatchesAt(Coordi at) const {
         if (run >= 3) return true;
     }
     // The square below and right of it; up is the next row.
-    return SameColour(at, {at.col + 1, at.row}) && SameColour(at, {at.col, at.row - 1}) &&
-           SameColour(at, {at.col + 1, at.row - 1});
+    if (square_ == SquareCorner::TopLeft) {
+        return SameColour(at, {at.col + 1, at.row}) && SameColour(at, {at.col, at.row - 1}) &&
+               SameColour(at, {at.col + 1, at.row - 1});
+    }
+    for (const int across : {1, -1}) {
+        for (const int upOrDown : {-1, 1}) {
+            if (CompletesSquare(at, {at.col + across, at.row}, {at.col, at.row + upOrDown})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool BruteForceMoves::CompletesSquare(Coordi at, Coordi across, Coordi upOrDown) const {
+    const Block* moved = BlockAt(at);
+    if (!moved || moved->Matching_Code().empty() ||
+        !(moved->IsMatchingBlock() || dynamic_cast<const SpecialBlock*>(moved))) {
+        return false;
+    }
+    for (const Coordi corner : {across, upOrDown, Coordi{across.col, upOrDown.row}}) {
+        const Block* block = BlockAt(corner);
+        if (!block || !block->IsMatchingBlock() ||
+            block->Matching_Code() != moved->Matching_Code()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BruteForceMoves::SameColour(Coordi at, Coordi other) const {
