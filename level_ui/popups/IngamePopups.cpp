@@ -133,9 +133,10 @@ void BuildRestartPopup(rt::GameObject& root) {
         star.SetActive(false);
         popup.IconStars.push_back(&star);
     }
-    popup.goalPanel = &ui::AddRect(panel, "Goals", {{0, 30}, {700, 180}});
+    popup.goalPanel = &ui::AddRect(panel, "Goals", {{0, 45}, {700, 180}});
+    // Clear of the goals above and of Leave and Start below.
     rt::Button& advert =
-        ui::AddButton(panel, "Advert", {{0, -120}, {560, 100}}, "Start with 3 more moves (advert)");
+        ui::AddButton(panel, "Advert", {{0, -100}, {560, 80}}, "+3 moves with an advert");
     advert.onClick.Add({&popup, &PopUpLevelRestart::ShowRewardAD});
     popup.buttons.push_back(&advert);
     popup.btnAdActive = &advert.gameObject();
