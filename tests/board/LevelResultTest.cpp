@@ -50,10 +50,27 @@ protected:
         level.move = 1;
         return level;
     }
+    // Losable, with spawners that keep moves on the board after the first.
+    static LevelData LosableAndRefilled() {
+        LevelData level = LevelFromPicture(R"(
+            v  v  v  v  v
+            b1 b1 b2 b1 b3
+            b4 b5 b4 b4 b5)");
+        level.move = 1;
+        return level;
+    }
     void LoseFirstMove() {
         ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
         Drag(kFirstMove);
         ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+    }
+    // From the player's turn: one move left, played, and the continue refused.
+    void RunOutAgainAndRefuse() {
+        IngameDataStorage::Instance()->moveCount.Set(1);
+        rt::SeededRandom random(7);
+        Drag(LevelPlayer::RandomMove(random));
+        ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
+        Press("No thanks");
     }
 
     FakeAdverts adverts;
@@ -178,12 +195,7 @@ TEST_F(LevelResultTest, FiveMovesCostFiveHundredJewelsAndArriveWithTheFlight) {
 }
 
 TEST_F(LevelResultTest, TheAdvertOfferAlternatesAndItsMovesLetPlayGoOn) {
-    LevelData level = LevelFromPicture(R"(
-        v  v  v  v  v
-        b1 b1 b2 b1 b3
-        b4 b5 b4 b4 b5)");
-    level.move = 1;
-    SwitchTo(level);
+    SwitchTo(LosableAndRefilled());
     LoseFirstMove();
     Press("No thanks");
     ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
@@ -193,11 +205,7 @@ TEST_F(LevelResultTest, TheAdvertOfferAlternatesAndItsMovesLetPlayGoOn) {
     EXPECT_EQ(Moves(), 3);
 
     // Out again: no second offer, straight to the restart popup.
-    IngameDataStorage::Instance()->moveCount.Set(1);
-    rt::SeededRandom random(7);
-    Drag(LevelPlayer::RandomMove(random));
-    ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
-    Press("No thanks");
+    RunOutAgainAndRefuse();
     EXPECT_TRUE(Shows<PopUpLevelRestart>());
 }
 
@@ -269,12 +277,7 @@ TEST_F(LevelResultTest, EachRoadToTheRestartPopupSendsOneFailCountOnline) {
                  {Road::SkipOfferAfterAdvert, false, 0}};
     for (const auto& [road, online, counts] : cases) {
         Restart();
-        LevelData level = LevelFromPicture(R"(
-            v  v  v  v  v
-            b1 b1 b2 b1 b3
-            b4 b5 b4 b4 b5)");
-        level.move = 1;
-        SwitchTo(level);
+        SwitchTo(LosableAndRefilled());
         adverts.rewards = road != Road::AdvertFails;
         int sent = 0;
         NetworkClient::Instance()->networkCore().kept.Add(
@@ -294,11 +297,7 @@ TEST_F(LevelResultTest, EachRoadToTheRestartPopupSendsOneFailCountOnline) {
         if (road == Road::SkipOfferAfterAdvert) {
             ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
             device.reachable = online;
-            IngameDataStorage::Instance()->moveCount.Set(1);
-            rt::SeededRandom random(7);
-            Drag(LevelPlayer::RandomMove(random));
-            ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
-            Press("No thanks");
+            RunOutAgainAndRefuse();
         }
         ASSERT_TRUE(Shows<PopUpLevelRestart>());
         RunSeconds(1);
