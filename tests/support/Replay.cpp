@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "framework/popup/PopupBase.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/scene/KeepAlive.h"
 #include "lobby/LobbyScene.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Error.h"
@@ -61,10 +62,11 @@ Answer AnswerFrom(const std::string& text) {
 }
 
 // A level that answers popups is played as the game plays it: with the player's data, which must
-// be loaded before the level scene starts.
+// be loaded before the level scene starts, and the scene switching that leads to the lobby.
 bool LoadPlayerData(const Replay& replay) {
     if (!replay.answers) return false;
     RegisterLobbyScene();
+    EnsureKeepAliveRoot();
     DataManager::Instance()->InitAllData();
     if (!rt::Runtime::Current().RunUntil([] { return DataManager::Instance()->IsReady(); },
                                          kMaxFramesToAnswer)) {
@@ -156,6 +158,7 @@ public:
 
     Replay::Outcome Finish() {
         std::istringstream picture(PictureOfBoard());
+        outcome_.board.clear();
         for (std::string line; std::getline(picture, line);) outcome_.board.push_back(line);
         const IngameDataStorage& level = *IngameDataStorage::Instance();
         outcome_.moves = level.moveCount.Get();
@@ -165,15 +168,27 @@ public:
         return outcome_;
     }
 
-    Replay::Outcome TakeOutcome() { return std::move(outcome_); }
+    // The level as it stands, then, with a last answer, the turns and the road to where it led:
+    // the answer may leave the level.
+    Replay::Outcome FinishWith(const std::string* lastAnswer) {
+        Replay::Outcome outcome = Finish();
+        if (!lastAnswer) return outcome;
+        Answer(*lastAnswer);
+        NoteEnd();
+        outcome.turns = std::move(outcome_.turns);
+        outcome.road = std::move(outcome_.road);
+        return outcome;
+    }
 
 private:
     static int MovesLeft() { return IngameDataStorage::Instance()->moveCount.Get(); }
 
     void NoteTurn() {
-        outcome_.turns.push_back(
-            rt::Format("frame {0}, score {1}: {2}", rt::Clock::Current().frameCount(),
-                       ScoreController::Instance()->Score(), player_.TakeSteps()));
+        // Out of the level, as after an answer that leads to the lobby, nothing scores.
+        const ScoreController* score = ScoreController::Instance();
+        outcome_.turns.push_back(rt::Format("frame {0}, score {1}: {2}",
+                                            rt::Clock::Current().frameCount(),
+                                            score ? score->Score() : 0, player_.TakeSteps()));
     }
 
     bool answersPopups_;
@@ -227,19 +242,12 @@ Replay::Outcome Replay::Play(bool watch) const {
             session.Play(SwapFrom(swap));
         }
         answerWaiting();
-        if (answered + 1 == toAnswer.size()) {
-            outcome = session.Finish();
-            session.Answer(toAnswer[answered++]);
-            session.NoteEnd();
-        }
+        const std::string* last = answered < toAnswer.size() ? &toAnswer[answered++] : nullptr;
+        outcome = session.FinishWith(last);
         if (answered < toAnswer.size())
             rt::LogError("{0} answers left", toAnswer.size() - answered);
     });
-    if (!outcome) return session.Finish();
-    Replay::Outcome taken = session.TakeOutcome();
-    outcome->turns = std::move(taken.turns);
-    outcome->road = std::move(taken.road);
-    return std::move(*outcome);
+    return outcome ? std::move(*outcome) : session.Finish();
 }
 
 void Replay::Record() {
@@ -251,7 +259,6 @@ void Replay::Record() {
     }
     const std::vector<std::string> toAnswer = answers.value_or(std::vector<std::string>{});
     std::size_t answered = 0;
-    std::optional<Replay::Outcome> last;
     while (true) {
         if (LevelPlayer::IsPlayersTurn()) {
             const Swap swap = LevelPlayer::RandomMove(choice);
@@ -263,19 +270,7 @@ void Replay::Record() {
             break;
         }
     }
-    if (answered + 1 == toAnswer.size()) {
-        last = session.Finish();
-        session.Answer(toAnswer[answered++]);
-        session.NoteEnd();
-    }
-    if (!last) {
-        outcome = session.Finish();
-        return;
-    }
-    Replay::Outcome taken = session.TakeOutcome();
-    last->turns = std::move(taken.turns);
-    last->road = std::move(taken.road);
-    outcome = std::move(*last);
+    outcome = session.FinishWith(answered < toAnswer.size() ? &toAnswer[answered] : nullptr);
 }
 
 }  // namespace lark::test
