@@ -50,7 +50,11 @@ protected:
             ExpectNothingLeftToDo();
             player.TakeSteps();
             const int moves = IngameDataStorage::Instance()->moveCount.Get();
-            player.Play(player.RandomSwap(choice), player.RandomGesture(choice));
+            // Drawn one after the other: the order of a call's arguments is the compiler's choice,
+            // and a seed must play the same game whichever compiler built it.
+            const Gesture gesture = player.RandomGesture(choice);
+            const Swap swap = player.RandomSwap(choice);
+            player.Play(swap, gesture);
             const std::string steps = player.TakeSteps();
             // Only a swap that matched spends a move. A win counts the moves left down in its
             // finale and then checks the result once more.
