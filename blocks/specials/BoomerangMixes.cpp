@@ -117,6 +117,12 @@ void BoomerangMix::Finish(const Landing& landing) {
     if (Block* block = landing.targetBlock.get()) block->SetWasBooTargeted(false);
 }
 
+Attacker BlockRocketBoomerang::AsAttacker() const {
+    Attacker mix = AttackerOfKind(ATTACKER_KIND::ROCKET_BOOMERANG);
+    mix.direction = direction_;
+    return mix;
+}
+
 void BlockRocketBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& landing) {
     const char* direction = direction_ == BLOCK_ROCKET_DIRECTION::ROW ? "_1" : "_0";
     const BoomerangFlight flight{.effectName = "FX_Block_BRActionB",
@@ -124,13 +130,12 @@ void BlockRocketBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& land
                                  .effectSeconds = kRocketFlightEffectSeconds,
                                  .countedFromLaunch = true};
     flight.Launch(*this, from, *landing->target,
-                  [this, landing, attacker = DetachedCopy<BlockRocketBoomerang>(),
-                   rocketDirection = direction_, colour = _matching_code, splash = hasSplash,
-                   launch = Coordi{col, row}] {
+                  [this, landing, attacker = AsAttacker(), rocketDirection = direction_,
+                   colour = _matching_code, splash = hasSplash, launch = Coordi{col, row}] {
                       DropController::Instance()->RemoveDropLockObject(this);
                       TileSlot& target = *landing->target;
                       target.LockByTime(GameDefine::ROCKET_LOCK_TIME);
-                      target.OnDamageBy(attacker.get());
+                      target.OnDamageBy(&attacker);
                       if (splash) target.AddSplashTile();
 
                       auto& rocket = dynamic_cast<BlockRocket&>(
@@ -193,11 +198,11 @@ void BlockTNTBoomerang::AttackTargetSlots(TileSlot& target, float delay) {
     SlotList slots = MapDataManager::Instance()->getAround8TileSlot(target);
     slots.push_back(&target);
     for (TileSlot* slot : slots) slot->LockByTime(GameDefine::TNT_LOCK_TIME);
-    rt::After(this, delay, [slots, centre = &target, attacker = DetachedCopy<BlockTNTBoomerang>()] {
+    rt::After(this, delay, [slots, centre = &target, attacker = AsAttacker()] {
         const bool splash = MapDataManager::Instance()->IsSplashTile(centre);
         for (TileSlot* slot : slots) {
             if (splash) slot->AddSplashTile();
-            slot->OnDamageBy(attacker.get());
+            slot->OnDamageBy(&attacker);
         }
     });
 }

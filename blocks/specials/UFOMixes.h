@@ -25,7 +25,6 @@ public:
 protected:
     struct Shot;
 
-    virtual std::shared_ptr<BlockUFOMix> Detached() const = 0;
     // A target of the partner's kind, whatever its cover, or an ordinary block it may match.
     virtual bool IsPartner(const Block& block) const = 0;
     virtual float LineSeconds() const { return GameDefine::WILD_LINE_EFFECT_DURATION - 0.05f; }
@@ -44,10 +43,10 @@ private:
 };
 
 class BlockUFO_Rocket : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_ROCKET); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override {
-        return DetachedCopy<BlockUFO_Rocket>();
-    }
     bool IsPartner(const Block& block) const override;
     float LineSeconds() const override { return GameDefine::WILD_LINE_EFFECT_DURATION; }
     Block& Convert(Shot& shot, Block& target) override;
@@ -56,18 +55,20 @@ private:
 };
 
 class BlockUFO_TNT : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_TNT); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override { return DetachedCopy<BlockUFO_TNT>(); }
     bool IsPartner(const Block& block) const override;
     Block& Convert(Shot& shot, Block& target) override;
     void SetOff(Shot& shot, Block& special) override;
 };
 
 class BlockUFO_Boomerang : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_BOOMERANG); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override {
-        return DetachedCopy<BlockUFO_Boomerang>();
-    }
     bool IsPartner(const Block& block) const override;
     Block& Convert(Shot& shot, Block& target) override;
     void SetOff(Shot& shot, Block& special) override;
@@ -80,6 +81,7 @@ public:
     void Run() override { Attack(); }
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_GENERAL); }
 };
 
 }  // namespace lark

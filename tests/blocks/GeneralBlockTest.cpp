@@ -2,7 +2,6 @@
 
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
-#include "blocks/specials/BlockBoomerang.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
@@ -20,12 +19,7 @@ protected:
     static int Score() { return ScoreController::Instance()->Score(); }
 
     // A special block that is no rocket.
-    static BlockBoomerang& Boomerang() {
-        auto& boomerang = rt::GameObject::Create("Boomerang").Add<BlockBoomerang>();
-        boomerang.gameObject().SetActive(false);
-        boomerang.uniqueID = -1;
-        return boomerang;
-    }
+    static Attacker Boomerang() { return {.kind = ATTACKER_KIND::BOOMERANG, .id = -1}; }
 };
 
 TEST_F(GeneralBlockTest, MatchBreaksItAtOnceWhileTheEffectPlaysOn) {
@@ -57,7 +51,7 @@ TEST_F(GeneralBlockTest, MergingLeavesWithoutEffectSoundOrLock) {
 TEST_F(GeneralBlockTest, OnlyASpecialBlocksHitScoresByTheComboCount) {
     Build("b1 b2 b3");
     IngameDataStorage::Instance()->comboCount = 3;
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
     EXPECT_EQ(Score(), 60);
     Slot(1, 0).OnDamgeByItem(nullptr);
     EXPECT_EQ(Score(), 80);
@@ -69,7 +63,7 @@ TEST_F(GeneralBlockTest, OnlyASpecialBlocksHitScoresByTheComboCount) {
 TEST_F(GeneralBlockTest, BlockThatIsAlreadyBreakingIgnoresAHit) {
     Build("b1 ot2");
     BlockAt(0, 0).ChangeState(BLOCK_STATE::ON_DAMAGE);
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
     EXPECT_BOARD("b1 ot2");
     EXPECT_EQ(Score(), 0);
 }
@@ -79,7 +73,7 @@ TEST_F(GeneralBlockTest, CoverTakesMatchesHitsAndItemsInItsPlace) {
     Slot(0, 0).OnMatching(true);
     Slot(0, 0).OnDamgeByItem(nullptr);
     BlockAt(0, 0).SetWasBooTargeted(true);
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
 
     EXPECT_BOARD("b1+oro1");
     EXPECT_EQ(BlockAt(0, 0).currentState, BLOCK_STATE::IDLE);
@@ -107,15 +101,15 @@ TEST_F(GeneralBlockTest, WindBlowsAcrossARocketsPathAndAllAroundForOtherSpecials
         ot3 b1  ot3 R1_b2
         ot3 ot3 ot3 b5)";
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&BlockAt(3, 1));
+    HitBy(Slot(1, 1), BlockAt(3, 1).AsAttacker());
     EXPECT_BOARD("ot3 ot2 ot3 * \n ot3 x ot3 * \n ot3 ot2 ot3 *");
 
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&BlockAt(3, 2));
+    HitBy(Slot(1, 1), BlockAt(3, 2).AsAttacker());
     EXPECT_BOARD("ot3 ot3 ot3 * \n ot2 x ot2 * \n ot3 ot3 ot3 *");
 
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&Boomerang());
+    HitBy(Slot(1, 1), Boomerang());
     EXPECT_BOARD("ot3 ot2 ot3 * \n ot2 x ot2 * \n ot3 ot2 ot3 *");
 }
 
