@@ -1,6 +1,7 @@
 #include "blocks/specials/BlockRocket.h"
 #include "board/flow/DropController.h"
 #include "board/pieces/BlockFactory.h"
+#include "board/pieces/SpecialBlock.h"
 #include "tests/support/MatchingTest.h"
 
 namespace lark::test {
@@ -11,17 +12,12 @@ namespace {
 class CombinationKindsTest : public MatchingTest {
 protected:
     void RegisterKinds() override {}
-
-    static Block* OutOfThePool(std::string_view code) {
-        for (Block* block : BlockFactory::Instance()->activatedBlocks()) {
-            if (block->code() == code) return block;
-        }
-        return nullptr;
-    }
 };
 
-// Each run keeps its own state: a combination taken back early and reused as another one, which
-// waits where it is put, is left alone by the timers of the first.
+// Each run keeps its own state and hits by the record it took: a combination taken back in the
+// middle of its effect (or gone back by itself already) and reused as another one, which waits
+// where it is put, is left alone by the timers and hits of the first. "20", which no swap makes,
+// is laid and run by hand.
 TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
     const struct {
         const char* pair;
@@ -30,22 +26,29 @@ TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
         {"R0_b1 R1_b2", "13"},  {"R0_b1 T_b2", "14"},    {"T_b1 T_b2", "15"},
         {"B_b1 B_b2", "boox2"}, {"B_b1 R1_b2", "r_boo"}, {"T_b1 B_b2", "t_boo"},
         {"UFO R0_b1", "16"},    {"UFO T_b1", "17"},      {"UFO B_b1", "19"},
-        {"UFO UFO", "18"},
+        {"UFO UFO", "18"},      {". b2", "20"},
     };
     for (const auto& [pair, code] : cases) {
         SCOPED_TRACE(code);
         Build(std::string("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n") + pair + " b3 b4 b3 b4 .");
-        Swapped({1, 0}, {0, 0});
+        // The only one on its pool's shelf, so the run takes it and the reuse gets it back.
+        Block& pooled = BlockFactory::Instance()->GetBlock(code);
+        BlockFactory::Instance()->ReturnBlock(pooled);
+        if (pair[0] == '.') {
+            auto& mix = dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock(code));
+            mix.SetMatchingCode("b1");
+            Slot(0, 0).AddBlock(mix);
+            mix.Run();
+        } else {
+            Swapped({1, 0}, {0, 0});
+        }
         RunFrames(3);
-        Block* first = OutOfThePool(code);
-        if (first) {
-            first->LeaveSlot();
-            BlockFactory::Instance()->ReturnBlock(*first);
+        if (!pooled.IsReturnedPool) {
+            pooled.LeaveSlot();
+            BlockFactory::Instance()->ReturnBlock(pooled);
         }
         Block& again = BlockFactory::Instance()->GetBlock(code);
-        if (first) {
-            EXPECT_EQ(&again, first);
-        }
+        ASSERT_EQ(&again, &pooled);
         Slot(6, 0).AddBlock(again);
         RunSeconds(5);
         EXPECT_EQ(Slot(6, 0).getBlock(), &again);

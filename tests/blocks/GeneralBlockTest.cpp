@@ -2,6 +2,7 @@
 
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
+#include "blocks/specials/BoomerangMixes.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
@@ -111,6 +112,47 @@ TEST_F(GeneralBlockTest, WindBlowsAcrossARocketsPathAndAllAroundForOtherSpecials
     Build(kBoard);
     HitBy(Slot(1, 1), Boomerang());
     EXPECT_BOARD("ot3 ot2 ot3 * \n ot2 x ot2 * \n ot3 ot2 ot3 *");
+}
+
+// Every kind hits by the record it took, which outlives it: here the hit lands after the block has
+// gone back to the pool and come out again. A rocket blows across its path, any other special all
+// around (the rocket-boomerang too, whatever its rocket's direction), a block that is not special
+// not at all; only a boomerang frees the slot it was aimed at.
+TEST_F(GeneralBlockTest, AHitActsByTheKindItsAttackerWasAfterTheAttackerHasGone) {
+    constexpr char kAcross[] = "ot3 ot2 ot3 \n ot3 x ot3 \n ot3 ot2 ot3";
+    constexpr char kAlong[] = "ot3 ot3 ot3 \n ot2 x ot2 \n ot3 ot3 ot3";
+    constexpr char kAround[] = "ot3 ot2 ot3 \n ot2 x ot2 \n ot3 ot2 ot3";
+    constexpr char kStill[] = "ot3 ot3 ot3 \n ot3 x ot3 \n ot3 ot3 ot3";
+    const struct {
+        const char* code;
+        const char* after;
+        bool freesTheSlot;
+    } cases[] = {
+        {"R1_b2", kAcross, false}, {"R0_b2", kAlong, false},  {"T_b2", kAround, false},
+        {"B_b2", kAround, true},   {"UFO", kAround, false},   {"13", kAround, false},
+        {"14", kAround, false},    {"15", kAround, false},    {"boox2", kAround, false},
+        {"r_boo", kAround, false}, {"t_boo", kAround, false}, {"16", kAround, false},
+        {"17", kAround, false},    {"18", kAround, false},    {"19", kAround, false},
+        {"20", kAround, false},    {"b2", kStill, false},
+    };
+    for (const auto& [code, after, freesTheSlot] : cases) {
+        SCOPED_TRACE(code);
+        Build("ot3 ot3 ot3\n ot3 b1 ot3\n ot3 ot3 ot3");
+        Block& attacker = BlockFactory::Instance()->GetBlock(code);
+        if (auto* mix = dynamic_cast<BlockRocketBoomerang*>(&attacker)) {
+            mix->SetDirection(BLOCK_ROCKET_DIRECTION::ROW);
+        }
+        const Attacker record = attacker.AsAttacker();
+        BlockFactory::Instance()->ReturnBlock(attacker);
+        ASSERT_EQ(&BlockFactory::Instance()->GetBlock(code), &attacker);
+
+        Slot(1, 1).isAlreadyBoomerangTarget = true;
+        HitBy(Slot(1, 1), record);
+        EXPECT_BOARD(after);
+        RunFrames(1);
+        EXPECT_EQ(Slot(1, 1).isAlreadyBoomerangTarget, !freesTheSlot);
+        BlockFactory::Instance()->ReturnBlock(attacker);
+    }
 }
 
 TEST_F(GeneralBlockTest, PreviewIconFollowsTheTargetAndIsForgottenInThePool) {
