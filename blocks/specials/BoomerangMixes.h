@@ -69,7 +69,7 @@ public:
 
 private:
     void Fly(Coordi from, const std::shared_ptr<Landing>& landing) override;
-    void AttackTargetSlots(TileSlot& target, float delay);
+    void AttackTargetSlots(TileSlot& target, float delay, const Attacker& attacker);
 };
 
 }  // namespace lark

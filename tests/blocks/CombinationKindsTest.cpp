@@ -1,7 +1,9 @@
+#include "blocks/effects/Effector.h"
 #include "blocks/specials/BlockRocket.h"
 #include "board/flow/DropController.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/pieces/SpecialBlock.h"
+#include "runtime/core/World.h"
 #include "tests/support/MatchingTest.h"
 
 namespace lark::test {
@@ -56,6 +58,37 @@ TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
         EXPECT_FALSE(DropController::Instance()->HasDropLock());
         Slot(6, 0).DestroyBlock();
     }
+}
+
+// It blasts as what it was at the launch, not as the piece the pool has made of it meanwhile.
+TEST_F(CombinationKindsTest, ATntBoomerangReusedInFlightBlastsInItsOwnColour) {
+    Build("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n T_b1 B_b2 b3 b4 b3 b4 .");
+    Block& pooled = BlockFactory::Instance()->GetBlock("t_boo");
+    BlockFactory::Instance()->ReturnBlock(pooled);
+    Swapped({1, 0}, {0, 0});
+    const std::string colour = pooled.Matching_Code();
+    ASSERT_FALSE(colour.empty());
+    RunFrames(3);
+    pooled.LeaveSlot();
+    BlockFactory::Instance()->ReturnBlock(pooled);
+    auto& again = dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock("t_boo"));
+    ASSERT_EQ(&again, &pooled);
+    again.SetMatchingCode("b5");
+    Slot(6, 0).AddBlock(again);
+
+    std::vector<std::string> blasts;
+    for (int frame = 0; frame < 200 && blasts.empty(); ++frame) {
+        RunFrames(1);
+        for (const Effector* effect : rt::World::Current().FindAll<Effector>()) {
+            if (effect->gameObject().name == "FX_Block_TActionA") {
+                blasts.push_back(effect->currentTrigger);
+            }
+        }
+    }
+    EXPECT_THAT(blasts, testing::ElementsAre("Block_TActionA1_" + colour));
+    RunSeconds(3);
+    EXPECT_EQ(Slot(6, 0).getBlock(), &again);
+    EXPECT_FALSE(DropController::Instance()->HasDropLock());
 }
 
 TEST_F(CombinationKindsTest, UfoAndRocketMakesRocketsOfAlternateDirections) {
