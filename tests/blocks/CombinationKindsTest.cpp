@@ -41,6 +41,10 @@ TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
             mix.SetMatchingCode("b1");
             Slot(0, 0).AddBlock(mix);
             mix.Run();
+            // It hits every block of its colour at once and leaves.
+            ASSERT_TRUE(mix.IsReturnedPool);
+            for (const int col : {0, 2, 4}) EXPECT_TRUE(Slot(col, 1).IsEmpty()) << col;
+            EXPECT_FALSE(Slot(1, 1).IsEmpty());
         } else {
             Swapped({1, 0}, {0, 0});
         }
