@@ -156,7 +156,7 @@ Block& BlockUFO_Rocket::Convert(Shot& shot, Block& target) {
     target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, rocket);
     rocket.SetDirection(made % 2 != shot.firstDirection ? BLOCK_ROCKET_DIRECTION::ROW
                                                         : BLOCK_ROCKET_DIRECTION::COL);
-    rocket.SetMatchingCode(_matching_code);
+    rocket.SetMatchingCode(shot.attacker.colour);
     rocket.currentState = BLOCK_STATE::SUPER;
     return rocket;
 }
@@ -178,7 +178,7 @@ bool BlockUFO_TNT::IsPartner(const Block& block) const {
 Block& BlockUFO_TNT::Convert(Shot& shot, Block& target) {
     auto& tnt = dynamic_cast<BlockTNT&>(BlockFactory::Instance()->GetBlock(GameDefine::TNT));
     target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, tnt);
-    tnt.SetMatchingCode(_matching_code);
+    tnt.SetMatchingCode(shot.attacker.colour);
     if (!tnt.GetBlockCover()) {
         tnt.DropPause();
         tnt.currentState = BLOCK_STATE::SUPER;
@@ -199,7 +199,7 @@ bool BlockUFO_Boomerang::IsPartner(const Block& block) const {
 Block& BlockUFO_Boomerang::Convert(Shot& shot, Block& target) {
     auto& boomerang =
         dynamic_cast<BlockBoomerang&>(BlockFactory::Instance()->GetBlock(GameDefine::BOOMERANG));
-    boomerang.SetMatchingCode(_matching_code);
+    boomerang.SetMatchingCode(shot.attacker.colour);
     boomerang.currentState = BLOCK_STATE::SUPER;
     target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, boomerang);
     return boomerang;

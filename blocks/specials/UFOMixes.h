@@ -28,7 +28,9 @@ protected:
     // A target of the partner's kind, whatever its cover, or an ordinary block it may match.
     virtual bool IsPartner(const Block& block) const = 0;
     virtual float LineSeconds() const { return GameDefine::WILD_LINE_EFFECT_DURATION - 0.05f; }
-    // Puts the partner's kind in the target's place; returns what stands there now.
+    // Puts the partner's kind, in the run's colour, in the target's place; returns what stands
+    // there now. It runs when a line arrives, by which time the pool may have handed this object
+    // out again, so it reads the run and not the object.
     virtual Block& Convert(Shot& shot, Block& target) = 0;
     // Just before the set-off.
     virtual void PrepareSetOff(Block& /*special*/) {}

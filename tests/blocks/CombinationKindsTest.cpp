@@ -95,6 +95,41 @@ TEST_F(CombinationKindsTest, ATntBoomerangReusedInFlightBlastsInItsOwnColour) {
     EXPECT_FALSE(DropController::Instance()->HasDropLock());
 }
 
+// The blocks its lines reach take the colour it had when it ran, not that of the piece the pool
+// has made of it meanwhile.
+TEST_F(CombinationKindsTest, AUfoCombinationReusedWhileItsLinesFlyConvertsInItsOwnColour) {
+    for (const auto& [partner, code] : {std::pair{"R0_b1", "16"}, {"T_b1", "17"}, {"B_b1", "19"}}) {
+        SCOPED_TRACE(code);
+        Build(std::string("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n UFO ") + partner +
+              " b3 b4 b3 b4 .");
+        Block& pooled = BlockFactory::Instance()->GetBlock(code);
+        BlockFactory::Instance()->ReturnBlock(pooled);
+        Swapped({1, 0}, {0, 0});
+        ASSERT_EQ(pooled.Matching_Code(), "b1");
+        RunFrames(3);
+        pooled.LeaveSlot();
+        BlockFactory::Instance()->ReturnBlock(pooled);
+        auto& again = dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock(code));
+        ASSERT_EQ(&again, &pooled);
+        again.SetMatchingCode("b5");
+        Slot(6, 0).AddBlock(again);
+
+        // Every line has arrived and nothing is set off yet. Column 0 has fallen since the
+        // combination left it.
+        RunSeconds(0.6f);
+        for (const int col : {2, 4}) {
+            const Block* converted = Slot(col, 1).getBlock();
+            ASSERT_NE(converted, nullptr) << col;
+            EXPECT_EQ(converted->code(), std::string(partner).substr(0, 1)) << col;
+            EXPECT_EQ(converted->Matching_Code(), "b1") << col;
+        }
+        RunSeconds(5);
+        EXPECT_EQ(Slot(6, 0).getBlock(), &again);
+        EXPECT_FALSE(DropController::Instance()->HasDropLock());
+        Slot(6, 0).DestroyBlock();
+    }
+}
+
 TEST_F(CombinationKindsTest, UfoAndRocketMakesRocketsOfAlternateDirections) {
     Build("b1 b2 b1 b3 b1\n UFO R0_b1 b2 b4 b2");
     Swapped({1, 0}, {0, 0});
