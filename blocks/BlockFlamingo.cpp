@@ -4,7 +4,6 @@
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/obstacles/ObstacleRules.h"
-#include "blocks/specials/BlockBoomerang.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
@@ -39,9 +38,9 @@ void BlockFlamingo::ShowFromPool() {
     Block::ShowFromPool();
 }
 
-void BlockFlamingo::OnDamageBy(Block* attacker) {
+void BlockFlamingo::OnDamageBy(const Attacker* attacker) {
     if (!_connectedSlot || currentState != BLOCK_STATE::IDLE) return;
-    if (dynamic_cast<BlockBoomerang*>(attacker)) SetWasBooTargeted(false);
+    if (attacker && attacker->IsBoomerang()) SetWasBooTargeted(false);
     CheckBlockCoverOnDamage(attacker);
 }
 

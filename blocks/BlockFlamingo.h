@@ -14,7 +14,7 @@ public:
 
     void ShowFromPool() override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     // True when it has arrived, goal or not: it does not bounce then.
     bool DoDropEndPerform() override;
     void MoveToGoalIcon() override;

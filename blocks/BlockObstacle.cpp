@@ -2,24 +2,22 @@
 
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockCover.h"
-#include "board/pieces/SpecialBlock.h"
 #include "data/tables/BlockSpec.h"
 
 namespace lark {
 
-void BlockObstacle::OnDamageByWindPress(Block& attacker) {
+void BlockObstacle::OnDamageByWindPress(const Attacker& attacker) {
     if (_blockCover) {
         _blockCover->OnDamageByWindPress(attacker);
         return;
     }
-    auto* special = dynamic_cast<SpecialBlock*>(&attacker);
-    if (!special || !IsWindDamageEnable(*special)) return;
-    lastAttackedSpecialBlockID = special->uniqueID;
-    OnDamageBy(special);
+    if (!attacker.IsSpecial() || !IsWindDamageEnable(attacker)) return;
+    lastAttackedSpecialBlockID = attacker.id;
+    OnDamageBy(&attacker);
 }
 
-bool BlockObstacle::IsWindDamageEnable(const SpecialBlock& block) const {
-    return specData->ISWindPressure1 && lastAttackedSpecialBlockID != block.uniqueID;
+bool BlockObstacle::IsWindDamageEnable(const Attacker& attacker) const {
+    return specData->ISWindPressure1 && lastAttackedSpecialBlockID != attacker.id;
 }
 
 void BlockObstacle::ForceDestroy() {

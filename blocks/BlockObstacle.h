@@ -4,16 +4,14 @@
 
 namespace lark {
 
-class SpecialBlock;
-
 // A piece that is worn down by matches next to it, by special blocks and by items.
 class BlockObstacle : public Block {
 public:
     // One special block blows wind on an obstacle only once, however many neighbours it breaks.
     SpecialBlockId lastAttackedSpecialBlockID = 0;
 
-    void OnDamageByWindPress(Block& attacker) override;
-    bool IsWindDamageEnable(const SpecialBlock& block) const;
+    void OnDamageByWindPress(const Attacker& attacker) override;
+    bool IsWindDamageEnable(const Attacker& attacker) const;
 
     // Removes the obstacle without score, goal or effect.
     virtual void ForceDestroy();

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "blocks/effects/EffectFactory.h"
-#include "blocks/specials/BlockBoomerang.h"
-#include "blocks/specials/BlockRocket.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
@@ -36,15 +34,15 @@ void GeneralBlock::OnMatching(bool useEffect) {
     }
 }
 
-void GeneralBlock::OnDamageBy(Block* attacker) {
+void GeneralBlock::OnDamageBy(const Attacker* attacker) {
     if (!_connectedSlot || currentState != BLOCK_STATE::IDLE) return;
-    if (dynamic_cast<BlockBoomerang*>(attacker)) SetWasBooTargeted(false);
+    if (attacker && attacker->IsBoomerang()) SetWasBooTargeted(false);
     if (CheckBlockCoverOnDamage(attacker)) return;
 
     Block::OnDamageBy(attacker);
-    if (auto* special = dynamic_cast<SpecialBlock*>(attacker)) {
+    if (attacker && attacker->IsSpecial()) {
         ScoreController::Instance()->AddComboScore(GameDefine::MATCHING_SCORE);
-        OnAttackWindPress(*special);
+        OnAttackWindPress(*attacker);
     }
     PlayBreakEffect();
 }
@@ -88,15 +86,15 @@ void GeneralBlock::CheckGoalBlock() {
     MoveToGoalIcon();
 }
 
-void GeneralBlock::OnAttackWindPress(SpecialBlock& attacker) {
-    if (const auto* rocket = dynamic_cast<BlockRocket*>(&attacker)) {
-        OnAttackWindPressByRocket(attacker, rocket->GetDirection());
+void GeneralBlock::OnAttackWindPress(const Attacker& attacker) {
+    if (attacker.IsRocket()) {
+        OnAttackWindPressByRocket(attacker, attacker.direction);
     } else {
         OnAttackWindPressByOtherSpecialBlock(attacker);
     }
 }
 
-void GeneralBlock::OnAttackWindPressByRocket(SpecialBlock& rocket,
+void GeneralBlock::OnAttackWindPressByRocket(const Attacker& rocket,
                                              BLOCK_ROCKET_DIRECTION direction) {
     const MapDataManager& map = *MapDataManager::Instance();
     const bool alongRow = direction == BLOCK_ROCKET_DIRECTION::ROW;
@@ -106,14 +104,14 @@ void GeneralBlock::OnAttackWindPressByRocket(SpecialBlock& rocket,
     OnAttackTileOnWindPress(second, rocket);
 }
 
-void GeneralBlock::OnAttackWindPressByOtherSpecialBlock(SpecialBlock& attacker) {
+void GeneralBlock::OnAttackWindPressByOtherSpecialBlock(const Attacker& attacker) {
     if (!_connectedSlot) return;
     for (TileSlot* slot : MapDataManager::Instance()->getTileSlot4Dir(*_connectedSlot)) {
         OnAttackTileOnWindPress(slot, attacker);
     }
 }
 
-void GeneralBlock::OnAttackTileOnWindPress(TileSlot* slot, SpecialBlock& attacker) {
+void GeneralBlock::OnAttackTileOnWindPress(TileSlot* slot, const Attacker& attacker) {
     if (Block* block = TileSlot::GetBlockFromTile(slot)) block->OnDamageByWindPress(attacker);
 }
 

@@ -7,15 +7,13 @@
 
 namespace lark {
 
-class SpecialBlock;
-
 // The plain coloured block, "b1" to "b7". It leaves its slot in the frame in which it breaks; only
 // the break effect and a goal's flying copy play on.
 class GeneralBlock : public Block {
 public:
     // Without the effect when the block merges into a new special block.
     void OnMatching(bool useEffect) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void OnDamageByItem(HardItemController* controller) override;
     void OnDestroyBySpecialBlock() override;
     void OnCompleteSpecialBlocksEffect() override { PlayBreakEffect(); }
@@ -26,12 +24,12 @@ public:
     void ChangePreviewIcon(std::string_view targetCode) override;
 
     // Blows on the neighbours: across a rocket's path, or on all four for any other special block.
-    virtual void OnAttackWindPress(SpecialBlock& attacker);
+    virtual void OnAttackWindPress(const Attacker& attacker);
 
 private:
-    void OnAttackWindPressByRocket(SpecialBlock& rocket, BLOCK_ROCKET_DIRECTION direction);
-    void OnAttackWindPressByOtherSpecialBlock(SpecialBlock& attacker);
-    static void OnAttackTileOnWindPress(TileSlot* slot, SpecialBlock& attacker);
+    void OnAttackWindPressByRocket(const Attacker& rocket, BLOCK_ROCKET_DIRECTION direction);
+    void OnAttackWindPressByOtherSpecialBlock(const Attacker& attacker);
+    static void OnAttackTileOnWindPress(TileSlot* slot, const Attacker& attacker);
 
     void JuseBreakNoEffect();
     void CheckGoalBlock();

@@ -77,7 +77,7 @@ void BlockBrick::OnMatchingAround() {
     Damage();
 }
 
-void BlockBrick::OnDamageBy(Block* /*attacker*/) {
+void BlockBrick::OnDamageBy(const Attacker* /*attacker*/) {
     Damage();
 }
 

@@ -36,7 +36,7 @@ public:
     // A brick's look is a piece chosen by its neighbours.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     bool CheckBlockCoverOnMatching() override;
     void PlayBreakEffect() override;
 

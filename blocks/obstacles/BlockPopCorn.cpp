@@ -30,7 +30,7 @@ void BlockPopCorn::OnMatchingAround() {
     if (!dynamic_cast<IMatchingDirectObs*>(_blockCover)) Damage();
 }
 
-void BlockPopCorn::OnDamageBy(Block* /*attacker*/) {
+void BlockPopCorn::OnDamageBy(const Attacker* /*attacker*/) {
     if (!CheckBlockCoverOnMatching()) Damage();
 }
 
@@ -76,9 +76,9 @@ void BlockPopCorn::Burst(TileSlot& slot) {
     for (TileSlot* around : MapDataManager::Instance()->getAround8TileSlot(slot)) {
         if (!around) continue;
         around->LockByTime(kBurstSeconds);
-        // The popcorn is back in the pool by then; it is only named as the attacker.
-        obstacle::AfterHoldingTheTurn(*around, kBurstSeconds, [around, attacker = this] {
-            if (dynamic_cast<BlockObstacle*>(around->getBlock())) around->OnDamageBy(attacker);
+        // The popcorn is back in the pool by then, so the hit names it as it was.
+        obstacle::AfterHoldingTheTurn(*around, kBurstSeconds, [around, attacker = AsAttacker()] {
+            if (dynamic_cast<BlockObstacle*>(around->getBlock())) around->OnDamageBy(&attacker);
         });
     }
 }

@@ -19,7 +19,7 @@ public:
     // "opo" and the hit points.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     bool CheckBlockCoverOnMatching() override;
 
     void OnMatchingAround() override;

@@ -46,7 +46,7 @@ void BlockAcrylic::OnMatchingAround() {
     Damage();
 }
 
-void BlockAcrylic::OnDamageBy(Block* /*attacker*/) {
+void BlockAcrylic::OnDamageBy(const Attacker* /*attacker*/) {
     Damage();
 }
 
@@ -116,7 +116,7 @@ void BlockBubble::OnMatching(bool /*useEffect*/) {
     Pop();
 }
 
-void BlockBubble::OnDamageBy(Block* /*attacker*/) {
+void BlockBubble::OnDamageBy(const Attacker* /*attacker*/) {
     Pop();
 }
 
@@ -178,7 +178,7 @@ void BlockRope::OnMatching(bool /*useEffect*/) {
     Damage();
 }
 
-void BlockRope::OnDamageBy(Block* /*attacker*/) {
+void BlockRope::OnDamageBy(const Attacker* /*attacker*/) {
     Damage();
 }
 

@@ -16,7 +16,7 @@ public:
     // "oac" and the hit points.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
 
     void OnMatchingAround() override;
 
@@ -33,7 +33,7 @@ public:
     void ShowFromPool() override;
     void OnReturnToPool() override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void DoDropStartPerform() override;
     bool DoDropEndPerform() override;
 
@@ -62,7 +62,7 @@ public:
     // "oro" and the hit points.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
 
     void OnMatching(bool useEffect) override;
 

@@ -52,7 +52,7 @@ void BlockWood::OnMatchingAround() {
     Damage();
 }
 
-void BlockWood::OnDamageBy(Block* /*attacker*/) {
+void BlockWood::OnDamageBy(const Attacker* /*attacker*/) {
     Damage();
 }
 
@@ -91,7 +91,7 @@ void BlockCushion::OnMatchingAround() {
     if (!CheckBlockCoverOnMatching()) Damage();
 }
 
-void BlockCushion::OnDamageBy(Block* attacker) {
+void BlockCushion::OnDamageBy(const Attacker* attacker) {
     if (!CheckBlockCoverOnDamage(attacker)) Damage();
 }
 
@@ -137,7 +137,7 @@ void BlockToaster::OnMatchingAround() {
     Toast();
 }
 
-void BlockToaster::OnDamageBy(Block* /*attacker*/) {
+void BlockToaster::OnDamageBy(const Attacker* /*attacker*/) {
     Toast();
 }
 

@@ -18,7 +18,7 @@ public:
     // "ot" with one hit point, "ot3" with three.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     bool CheckBlockCoverOnMatching() override;
 
     void OnMatchingAround() override;
@@ -33,7 +33,7 @@ public:
     // "ocu" with one hit point, "ocu2" with more.
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     bool CheckBlockCoverOnMatching() override;
     // Breaks it at once, whatever its hit points.
     void ForceDestroy() override;
@@ -49,7 +49,7 @@ private:
 class BlockToaster : public BlockObstacle, public IMatchingAroundObs {
 public:
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void MoveToGoalIcon() override;
 
     void OnMatchingAround() override;

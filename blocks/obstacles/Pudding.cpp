@@ -16,7 +16,7 @@ namespace lark {
 
 // Cherry.
 
-void BlockCherry::OnDamageBy(Block* attacker) {
+void BlockCherry::OnDamageBy(const Attacker* attacker) {
     CheckBlockCoverOnDamage(attacker);
 }
 
@@ -75,7 +75,7 @@ void BlockPudding::OnMatchingAround() {
     Damage();
 }
 
-void BlockPudding::OnDamageBy(Block* /*attacker*/) {
+void BlockPudding::OnDamageBy(const Attacker* /*attacker*/) {
     Damage();
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr float kFlightSeconds = 1;
 
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void MoveToGoalIcon() override {}
 
     // Collects the cherry and takes it off the board.
@@ -37,7 +37,7 @@ public:
     // "opu" and the hit points; over an ordinary block the last two end in "_1".
     void SetIcon(std::string_view spriteName) override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
 
     void OnMatchingAround() override;
 

@@ -1,5 +1,7 @@
 #include "blocks/specials/BlockBoomerang.h"
 
+#include <utility>
+
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "blocks/specials/BoomerangFlight.h"
@@ -38,7 +40,7 @@ void BlockBoomerang::OnMatching(bool /*useEffect*/) {
     if (!CheckBlockCoverOnMatching()) Run();
 }
 
-void BlockBoomerang::OnDamageBy(Block* attacker) {
+void BlockBoomerang::OnDamageBy(const Attacker* attacker) {
     if (CheckBlockCoverOnDamage(attacker) || currentState == BLOCK_STATE::SUPER) return;
     SpecialBlock::OnDamageBy(attacker);
     Run();
@@ -78,11 +80,13 @@ bool BlockBoomerang::Launch(Coordi from, bool counts) {
     }
 
     CreateFlyStartParticle(*this, {col, row});
+    Attacker attacker = AsAttacker();
+    attacker.origin = from;
     const BoomerangFlight flight{.effectName = "FX_Block_BActionB",
                                  .trigger = "Block_" + UpperCase(_matching_code) + "ActionB"};
     flight.Launch(*this, from, *targetSlot_,
                   [this, from, target = targetSlot_, targetBlock = targetBlock_,
-                   attacker = DetachedCopy<BlockBoomerang>(), self = BlockRef(*this)] {
+                   attacker = std::move(attacker), self = BlockRef(*this)] {
                       Land(from, target, targetBlock, attacker);
                       if (Block* flier = self.get()) {
                           flier->gameObject().SetActive(true);
@@ -100,12 +104,12 @@ bool BlockBoomerang::Launch(Coordi from, bool counts) {
 }
 
 void BlockBoomerang::Land(Coordi from, TileSlot* target, BlockRef targetBlock,
-                          const std::shared_ptr<BlockBoomerang>& attacker) {
+                          const Attacker& attacker) {
     DropController::Instance()->RemoveDropLockObject(this);
     const MapDataManager& map = *MapDataManager::Instance();
     target->LockByTime(kTargetLockSeconds);
     if (map.IsSplashTile(map.getTileSlot(from.col, from.row))) target->AddSplashTile();
-    target->OnDamageBy(attacker.get());
+    target->OnDamageBy(&attacker);
     if (Block* block = targetBlock.get()) block->SetWasBooTargeted(false);
 }
 

@@ -13,8 +13,9 @@ public:
     void SetMatchingCode(std::string_view code) override;
 
     void OnMatching(bool useEffect) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::BOOMERANG); }
 
     // Launches from its own slot; counts for a goal and plays its sound.
     void Run() override;
@@ -35,8 +36,7 @@ public:
 
 private:
     bool Launch(Coordi from, bool counts);
-    void Land(Coordi from, TileSlot* target, BlockRef targetBlock,
-              const std::shared_ptr<BlockBoomerang>& attacker);
+    void Land(Coordi from, TileSlot* target, BlockRef targetBlock, const Attacker& attacker);
 
     TileSlot* targetSlot_ = nullptr;
     BlockRef targetBlock_;

@@ -51,13 +51,13 @@ void BlockRocket::OnMatching(bool /*useEffect*/) {
     if (!CheckBlockCoverOnMatching()) Run();
 }
 
-void BlockRocket::OnDamageBy(Block* attacker) {
+void BlockRocket::OnDamageBy(const Attacker* attacker) {
     if (CheckBlockCoverOnDamage(attacker) || currentState == BLOCK_STATE::SUPER) return;
     SpecialBlock::OnDamageBy(attacker);
     Run();
 }
 
-void BlockRocket::OnDamageFromWild(Block* wild) {
+void BlockRocket::OnDamageFromWild(const Attacker* wild) {
     currentState = BLOCK_STATE::IDLE;
     OnDamageBy(wild);
 }
@@ -93,7 +93,8 @@ void BlockRocket::RunHost(Coordi origin) {
     CreateActionEffect(origin);
     // Right and then left, or down and then up.
     const Coordi step = direction_ == BLOCK_ROCKET_DIRECTION::ROW ? Coordi{1, 0} : Coordi{0, -1};
-    const std::shared_ptr<BlockRocket> attacker = Snapshot();
+    Attacker attacker = AsAttacker();
+    attacker.origin = origin;
     bool splashStarted = false;
     RocketRay{origin, step, GameDefine::ROCKET_LOCK_TIME, attacker}.Cast(*this, origin,
                                                                          splashStarted);
@@ -101,10 +102,10 @@ void BlockRocket::RunHost(Coordi origin) {
         *this, origin, splashStarted);
 }
 
-std::shared_ptr<BlockRocket> BlockRocket::Snapshot() const {
-    auto copy = DetachedCopy<BlockRocket>();
-    copy->direction_ = direction_;
-    return copy;
+Attacker BlockRocket::AsAttacker() const {
+    Attacker rocket = AttackerOfKind(ATTACKER_KIND::ROCKET);
+    rocket.direction = direction_;
+    return rocket;
 }
 
 void BlockRocket::CreateActionEffect(Coordi origin) {

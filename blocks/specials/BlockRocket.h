@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "board/pieces/SpecialBlock.h"
@@ -23,9 +22,10 @@ public:
 
     void OnMatching(bool useEffect) override;
     // A SUPER rocket waits for its UFO and ignores every other hit.
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
-    void OnDamageFromWild(Block* wild);
+    void OnDamageFromWild(const Attacker* wild);
+    Attacker AsAttacker() const override;
 
     // Fires from its own slot, if it has one.
     void Run() override;
@@ -47,7 +47,6 @@ private:
     void RunHost(Coordi origin);
     void CreateActionEffect(Coordi origin);
 
-    std::shared_ptr<BlockRocket> Snapshot() const;
     // "0_b3" for a column rocket of the colour "b3".
     std::string LookName() const;
 

@@ -1,5 +1,7 @@
 #include "blocks/specials/BlockTNT.h"
 
+#include <utility>
+
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
 #include "board/flow/DropController.h"
@@ -24,7 +26,7 @@ void BlockTNT::OnMatching(bool /*useEffect*/) {
     if (!CheckBlockCoverOnMatching()) Run();
 }
 
-void BlockTNT::OnDamageBy(Block* attacker) {
+void BlockTNT::OnDamageBy(const Attacker* attacker) {
     if (CheckBlockCoverOnDamage(attacker) || currentState == BLOCK_STATE::SUPER) return;
     SpecialBlock::OnDamageBy(attacker);
     Run();
@@ -140,12 +142,14 @@ void BlockTNT::AttackTargetSlots(Coordi centre, float delay) {
     slot->LockByTime(GameDefine::TNT_LOCK_TIME);
     for (TileSlot* around : map.getAround8TileSlot(*slot))
         around->LockByTime(GameDefine::TNT_LOCK_TIME);
-    rt::After(this, delay, [slot, attacker = DetachedCopy<BlockTNT>()] {
+    Attacker attacker = AsAttacker();
+    attacker.origin = centre;
+    rt::After(this, delay, [slot, attacker = std::move(attacker)] {
         const MapDataManager& board = *MapDataManager::Instance();
         const bool splash = board.IsSplashTile(slot);
         for (TileSlot* around : board.getAround8TileSlot(*slot)) {
             if (splash) around->AddSplashTile();
-            around->OnDamageBy(attacker.get());
+            around->OnDamageBy(&attacker);
         }
     });
 }

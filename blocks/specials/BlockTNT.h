@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "board/flow/IDiggingBlock.h"
 #include "board/pieces/SpecialBlock.h"
 
@@ -20,10 +18,11 @@ public:
     void SetMatchingCode(std::string_view code) override;
 
     void OnMatching(bool useEffect) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
     // From a UFO's line: fires again even while it waits, and past its cover.
     void OnAttackFromWild();
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::TNT); }
 
     // Fires from its own slot, where it stays.
     void Run() override;

@@ -1,5 +1,6 @@
 #include "blocks/specials/BlockUFO.h"
 
+#include <memory>
 #include <vector>
 
 #include "blocks/effects/BlockIconChanger.h"
@@ -22,7 +23,7 @@ struct BlockUFO::Shot {
     BlockRef self;
     bool byRun;
     Coordi fireCell;
-    std::shared_ptr<BlockUFO> attacker;
+    Attacker attacker;
     std::vector<BlockRef> targets;
     std::vector<rt::Ref<rt::GameObject>> highlights;
     rt::Ref<rt::GameObject> body;
@@ -38,7 +39,7 @@ void BlockUFO::SetIcon(std::string_view /*spriteName*/) {
     Block::SetIcon(GameDefine::UFO);
 }
 
-void BlockUFO::OnDamageBy(Block* attacker) {
+void BlockUFO::OnDamageBy(const Attacker* attacker) {
     if (!CheckBlockCoverOnDamage(attacker)) Run();
 }
 
@@ -62,8 +63,8 @@ void BlockUFO::ForceAttack() {
 
 void BlockUFO::Execute(bool byRun) {
     if (_matching_code.empty()) SetMatchingCode(BlockFactory::Instance()->GetRandomMatchingCode());
-    const auto shot = std::make_shared<Shot>(
-        Shot{*this, BlockRef(*this), byRun, {col, row}, DetachedCopy<BlockUFO>()});
+    const auto shot =
+        std::make_shared<Shot>(Shot{*this, BlockRef(*this), byRun, {col, row}, AsAttacker()});
     currentState = BLOCK_STATE::ON_ATTACK;
 
     for (Block* target : wild::CollectTargets([this](const TileSlot& slot) {
@@ -124,7 +125,7 @@ void BlockUFO::Attack(Shot& shot) {
         Block* target = ref.get();
         TileSlot* slot = target ? target->getConnectedSlot() : nullptr;
         if (!slot) continue;
-        slot->OnDamageBy(shot.attacker.get());
+        slot->OnDamageBy(&shot.attacker);
         if (splash) slot->AddSplashTile();
     }
     if (!shot.byRun) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "board/pieces/SpecialBlock.h"
 
 namespace lark {
@@ -18,8 +16,9 @@ public:
 
     void ShowFromPool() override;
     void SetIcon(std::string_view spriteName) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
     void OnDamageByItem(HardItemController* /*controller*/) override { OnDamageBy(nullptr); }
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO); }
 
     // Once: a UFO that is busy ignores the call.
     void Run() override;

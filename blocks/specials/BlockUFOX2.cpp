@@ -15,8 +15,8 @@ namespace lark {
 
 void BlockUFOX2::Attack() {
     currentState = BLOCK_STATE::ON_ATTACK;
-    PlayActionEffect({CollectTargetSlotsByDistance(), BlockRef(*this), _connectedSlot,
-                      DetachedCopy<BlockUFOX2>()});
+    PlayActionEffect(
+        {CollectTargetSlotsByDistance(), BlockRef(*this), _connectedSlot, AsAttacker()});
     rt::Audio::Current().Play(DefineValues::SFX_WILDX2);
 }
 
@@ -55,7 +55,7 @@ void BlockUFOX2::PlayActionEffect(Wave wave) {
 
 void BlockUFOX2::Annihilation(const Wave& wave) {
     const bool splash = wave.own && wave.own->IsSplashTile();
-    const std::shared_ptr<BlockUFOX2>& attacker = wave.attacker;
+    const Attacker& attacker = wave.attacker;
     float last = 0;
     for (const auto& [key, slots] : wave.groups) {
         const float delay = kSecondsPerKey * static_cast<float>(key);
@@ -65,7 +65,7 @@ void BlockUFOX2::Annihilation(const Wave& wave) {
             slot->LockByTime(kLockSeconds);
             rt::After(this, delay, [slot, splash, attacker] {
                 if (splash) slot->AddSplashTile();
-                slot->OnDamageBy(attacker.get());
+                slot->OnDamageBy(&attacker);
             });
         }
     }

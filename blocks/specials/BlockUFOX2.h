@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@ public:
     void Run() override { Attack(); }
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_X2); }
 
     // Slots by squared distance, in the order the distances are first met.
     using Groups = std::vector<std::pair<int, SlotList>>;
@@ -29,7 +29,7 @@ private:
         Groups groups;
         BlockRef self;
         TileSlot* own;
-        std::shared_ptr<BlockUFOX2> attacker;
+        Attacker attacker;
     };
 
     Groups CollectTargetSlotsByDistance() const;

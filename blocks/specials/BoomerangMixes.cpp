@@ -117,6 +117,12 @@ void BoomerangMix::Finish(const Landing& landing) {
     if (Block* block = landing.targetBlock.get()) block->SetWasBooTargeted(false);
 }
 
+Attacker BlockRocketBoomerang::AsAttacker() const {
+    Attacker mix = AttackerOfKind(ATTACKER_KIND::ROCKET_BOOMERANG);
+    mix.direction = direction_;
+    return mix;
+}
+
 void BlockRocketBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& landing) {
     const char* direction = direction_ == BLOCK_ROCKET_DIRECTION::ROW ? "_1" : "_0";
     const BoomerangFlight flight{.effectName = "FX_Block_BRActionB",
@@ -124,13 +130,12 @@ void BlockRocketBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& land
                                  .effectSeconds = kRocketFlightEffectSeconds,
                                  .countedFromLaunch = true};
     flight.Launch(*this, from, *landing->target,
-                  [this, landing, attacker = DetachedCopy<BlockRocketBoomerang>(),
-                   rocketDirection = direction_, colour = _matching_code, splash = hasSplash,
-                   launch = Coordi{col, row}] {
+                  [this, landing, attacker = AsAttacker(), rocketDirection = direction_,
+                   colour = _matching_code, splash = hasSplash, launch = Coordi{col, row}] {
                       DropController::Instance()->RemoveDropLockObject(this);
                       TileSlot& target = *landing->target;
                       target.LockByTime(GameDefine::ROCKET_LOCK_TIME);
-                      target.OnDamageBy(attacker.get());
+                      target.OnDamageBy(&attacker);
                       if (splash) target.AddSplashTile();
 
                       auto& rocket = dynamic_cast<BlockRocket&>(
@@ -175,29 +180,30 @@ void BlockTNTBoomerang::Fly(Coordi from, const std::shared_ptr<Landing>& landing
             tnt.currentState = BLOCK_STATE::ON_ATTACK;  // It rides, unfired.
             *passenger = BlockRef(tnt);
         }};
-    flight.Launch(*this, from, *landing->target, [this, landing] {
+    // As it was at the launch: the pool may have handed the object out again before it lands.
+    flight.Launch(*this, from, *landing->target, [this, landing, attacker = AsAttacker()] {
         DropController::Instance()->RemoveDropLockObject(this);
-        AttackTargetSlots(*landing->target, kTntBlastDelay);
+        AttackTargetSlots(*landing->target, kTntBlastDelay, attacker);
         Finish(*landing);
     });
 }
 
 // Unlike the TNT's own blast, the centre is hit too, and the slots are not looked up again.
-void BlockTNTBoomerang::AttackTargetSlots(TileSlot& target, float delay) {
+void BlockTNTBoomerang::AttackTargetSlots(TileSlot& target, float delay, const Attacker& attacker) {
     HideIcon();
     DropController::Instance()->AddDropLockObject(this);
     EffectFactory::Instance()->PlayEffect(
-        "FX_Block_TActionA", "Block_TActionA1_" + _matching_code, target.gameObject(), {},
+        "FX_Block_TActionA", "Block_TActionA1_" + attacker.colour, target.gameObject(), {},
         [this] { DropController::Instance()->RemoveDropLockObject(this); });
 
     SlotList slots = MapDataManager::Instance()->getAround8TileSlot(target);
     slots.push_back(&target);
     for (TileSlot* slot : slots) slot->LockByTime(GameDefine::TNT_LOCK_TIME);
-    rt::After(this, delay, [slots, centre = &target, attacker = DetachedCopy<BlockTNTBoomerang>()] {
+    rt::After(this, delay, [slots, centre = &target, attacker] {
         const bool splash = MapDataManager::Instance()->IsSplashTile(centre);
         for (TileSlot* slot : slots) {
             if (splash) slot->AddSplashTile();
-            slot->OnDamageBy(attacker.get());
+            slot->OnDamageBy(&attacker);
         }
     });
 }

@@ -13,6 +13,7 @@ public:
     void Run() override { Attack(); }
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::BOOMERANG_X2); }
 };
 
 // What the rocket-boomerang and the TNT-boomerang share: they fly like a boomerang, with no
@@ -53,6 +54,7 @@ class BlockRocketBoomerang : public BoomerangMix {
 public:
     void SetDirection(BLOCK_ROCKET_DIRECTION direction) { direction_ = direction; }
     BLOCK_ROCKET_DIRECTION GetDirection() const { return direction_; }
+    Attacker AsAttacker() const override;
 
 private:
     void Fly(Coordi from, const std::shared_ptr<Landing>& landing) override;
@@ -62,9 +64,12 @@ private:
 
 // A TNT and a boomerang: carries a TNT to its target and blasts the 3 x 3 square there.
 class BlockTNTBoomerang : public BoomerangMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::TNT_BOOMERANG); }
+
 private:
     void Fly(Coordi from, const std::shared_ptr<Landing>& landing) override;
-    void AttackTargetSlots(TileSlot& target, float delay);
+    void AttackTargetSlots(TileSlot& target, float delay, const Attacker& attacker);
 };
 
 }  // namespace lark

@@ -33,7 +33,7 @@ void RocketRay::Cast(rt::Object& owner, Coordi splashFrom, bool& splashStarted) 
         rt::After(&owner, delay, [slot, spreads, lock = lockSeconds, attacker = attacker] {
             slot->LockByTime(lock);
             if (spreads) slot->AddSplashTile();
-            slot->OnDamageBy(attacker.get());
+            slot->OnDamageBy(&attacker);
         });
         if (!splashStarted && SpreadsSplash(slot)) spreads = splashStarted = true;
         if (IsPreventRocket(*slot)) return;

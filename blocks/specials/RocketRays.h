@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "board/model/BoardTypes.h"
+#include "board/pieces/Attacker.h"
 #include "runtime/core/Object.h"
 
 namespace lark {
-
-class Block;
 
 // A rocket's ray: from the slot after `origin`, one slot every tenth of a second along `step`,
 // until the edge or an uncovered cushion. Each slot is locked at once and again for `lockSeconds`
@@ -20,7 +17,7 @@ struct RocketRay {
     Coordi origin;
     Coordi step;
     float lockSeconds;
-    std::shared_ptr<Block> attacker;
+    Attacker attacker;
 
     void Cast(rt::Object& owner, Coordi splashFrom, bool& splashStarted) const;
 };

@@ -82,7 +82,7 @@ void BlockTNT_Rocket::Attack() {
 // From the start slot itself to the right, then from the slot left of it to the left.
 void BlockTNT_Rocket::RemoveRowLine(Coordi start) {
     if (!MapDataManager::IsInBoard(start.col, start.row)) return;
-    const auto attacker = DetachedCopy<BlockTNT_Rocket>();
+    const Attacker attacker = AsAttacker();
     const float lock = GameDefine::TNT_ROCKET_LOCK_TIME;
     bool started = false;
     RocketRay{{start.col - 1, start.row}, {1, 0}, lock, attacker}.Cast(*this, start, started);
@@ -92,7 +92,7 @@ void BlockTNT_Rocket::RemoveRowLine(Coordi start) {
 // From the start slot itself downward, then from the slot above it upward.
 void BlockTNT_Rocket::RemoveColLine(Coordi start) {
     if (!MapDataManager::IsInBoard(start.col, start.row)) return;
-    const auto attacker = DetachedCopy<BlockTNT_Rocket>();
+    const Attacker attacker = AsAttacker();
     const float lock = GameDefine::TNT_ROCKET_LOCK_TIME;
     bool started = false;
     RocketRay{{start.col, start.row + 1}, {0, -1}, lock, attacker}.Cast(*this, start, started);
@@ -128,11 +128,11 @@ void BlockTNTX2::Attack() {
 void BlockTNTX2::AttackTargets(TileSlot& centre) {
     const MapDataManager& map = *MapDataManager::Instance();
     const bool splash = centre.IsSplashTile();
-    const auto attacker = DetachedCopy<BlockTNTX2>();
+    const Attacker attacker = AsAttacker();
     const auto hit = [&](TileSlot& slot) {
         slot.LockByTime(GameDefine::TNT_LOCK_TIME);
         if (splash) slot.AddSplashTile();
-        slot.OnDamageBy(attacker.get());
+        slot.OnDamageBy(&attacker);
     };
     std::vector<TileSlot*> square;
     for (TileSlot* inner : map.getAround8TileSlot(centre)) {

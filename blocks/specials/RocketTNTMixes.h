@@ -11,6 +11,7 @@ public:
     void Run() override;
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::ROCKET_X2); }
 };
 
 // A rocket and a TNT: three rows and three columns of rays, each hit locking its slot for a second.
@@ -19,6 +20,7 @@ public:
     void Run() override;
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::TNT_ROCKET); }
 
 private:
     void PlayActionEffect();
@@ -36,6 +38,7 @@ public:
     void Run() override { Attack(); }
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::TNT_X2); }
     void BoomDigging() override;
     // Also when it leaves the board some other way while it waits.
     void OnReturnToPool() override;

@@ -38,7 +38,7 @@ bool HasMatchingCoverOrNone(const Block& block) {
 struct BlockUFOMix::Shot {
     BlockUFOMix& mix;
     BlockRef self;
-    std::shared_ptr<BlockUFOMix> attacker;
+    Attacker attacker;
     bool splash;
     int firstDirection;  // The rocket's: the first made rocket is a row when it is 0.
     int made = 0;
@@ -56,7 +56,7 @@ void BlockUFOMix::Attack() {
     currentState = BLOCK_STATE::ON_ATTACK;
     TileSlot* own = _connectedSlot;
     const auto shot = std::make_shared<Shot>(
-        Shot{*this, BlockRef(*this), Detached(), own && own->IsSplashTile(), firstDirection});
+        Shot{*this, BlockRef(*this), AsAttacker(), own && own->IsSplashTile(), firstDirection});
 
     for (Block* target : wild::CollectTargets([this](const TileSlot& slot) {
              const Block* block = slot.getBlock();
@@ -153,10 +153,10 @@ Block& BlockUFO_Rocket::Convert(Shot& shot, Block& target) {
     const int made = ++shot.made;
     auto& rocket =
         dynamic_cast<BlockRocket&>(BlockFactory::Instance()->GetBlock(GameDefine::ROCKET));
-    target.getConnectedSlot()->ChangeBlockByWild(*shot.attacker, rocket);
+    target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, rocket);
     rocket.SetDirection(made % 2 != shot.firstDirection ? BLOCK_ROCKET_DIRECTION::ROW
                                                         : BLOCK_ROCKET_DIRECTION::COL);
-    rocket.SetMatchingCode(_matching_code);
+    rocket.SetMatchingCode(shot.attacker.colour);
     rocket.currentState = BLOCK_STATE::SUPER;
     return rocket;
 }
@@ -166,7 +166,7 @@ void BlockUFO_Rocket::PrepareSetOff(Block& special) {
 }
 
 void BlockUFO_Rocket::SetOff(Shot& shot, Block& special) {
-    dynamic_cast<BlockRocket&>(special).OnDamageFromWild(shot.attacker.get());
+    dynamic_cast<BlockRocket&>(special).OnDamageFromWild(&shot.attacker);
 }
 
 // ---- UFO and TNT ----
@@ -177,8 +177,8 @@ bool BlockUFO_TNT::IsPartner(const Block& block) const {
 
 Block& BlockUFO_TNT::Convert(Shot& shot, Block& target) {
     auto& tnt = dynamic_cast<BlockTNT&>(BlockFactory::Instance()->GetBlock(GameDefine::TNT));
-    target.getConnectedSlot()->ChangeBlockByWild(*shot.attacker, tnt);
-    tnt.SetMatchingCode(_matching_code);
+    target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, tnt);
+    tnt.SetMatchingCode(shot.attacker.colour);
     if (!tnt.GetBlockCover()) {
         tnt.DropPause();
         tnt.currentState = BLOCK_STATE::SUPER;
@@ -199,9 +199,9 @@ bool BlockUFO_Boomerang::IsPartner(const Block& block) const {
 Block& BlockUFO_Boomerang::Convert(Shot& shot, Block& target) {
     auto& boomerang =
         dynamic_cast<BlockBoomerang&>(BlockFactory::Instance()->GetBlock(GameDefine::BOOMERANG));
-    boomerang.SetMatchingCode(_matching_code);
+    boomerang.SetMatchingCode(shot.attacker.colour);
     boomerang.currentState = BLOCK_STATE::SUPER;
-    target.getConnectedSlot()->ChangeBlockByWild(*shot.attacker, boomerang);
+    target.getConnectedSlot()->ChangeBlockByWild(shot.attacker, boomerang);
     return boomerang;
 }
 
@@ -214,13 +214,13 @@ void BlockUFO_Boomerang::SetOff(Shot& /*shot*/, Block& special) {
 void BlockUFOGeneral::Attack() {
     currentState = BLOCK_STATE::ON_ATTACK;
     const bool splash = MapDataManager::Instance()->IsSplashTile(_connectedSlot);
-    const auto attacker = DetachedCopy<BlockUFOGeneral>();
+    const Attacker attacker = AsAttacker();
     for (Block* target : wild::CollectTargets([this](const TileSlot& slot) {
              const Block* block = slot.getBlock();
              return block && block->IsMatchingBlock() && block->Matching_Code() == _matching_code;
          })) {
         TileSlot* slot = target->getConnectedSlot();
-        slot->OnDamageBy(attacker.get());
+        slot->OnDamageBy(&attacker);
         if (splash) slot->AddSplashTile();
     }
     DestroyFromTile();

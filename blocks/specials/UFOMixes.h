@@ -25,11 +25,12 @@ public:
 protected:
     struct Shot;
 
-    virtual std::shared_ptr<BlockUFOMix> Detached() const = 0;
     // A target of the partner's kind, whatever its cover, or an ordinary block it may match.
     virtual bool IsPartner(const Block& block) const = 0;
     virtual float LineSeconds() const { return GameDefine::WILD_LINE_EFFECT_DURATION - 0.05f; }
-    // Puts the partner's kind in the target's place; returns what stands there now.
+    // Puts the partner's kind, in the run's colour, in the target's place; returns what stands
+    // there now. It runs when a line arrives, by which time the pool may have handed this object
+    // out again, so it reads the run and not the object.
     virtual Block& Convert(Shot& shot, Block& target) = 0;
     // Just before the set-off.
     virtual void PrepareSetOff(Block& /*special*/) {}
@@ -44,10 +45,10 @@ private:
 };
 
 class BlockUFO_Rocket : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_ROCKET); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override {
-        return DetachedCopy<BlockUFO_Rocket>();
-    }
     bool IsPartner(const Block& block) const override;
     float LineSeconds() const override { return GameDefine::WILD_LINE_EFFECT_DURATION; }
     Block& Convert(Shot& shot, Block& target) override;
@@ -56,18 +57,20 @@ private:
 };
 
 class BlockUFO_TNT : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_TNT); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override { return DetachedCopy<BlockUFO_TNT>(); }
     bool IsPartner(const Block& block) const override;
     Block& Convert(Shot& shot, Block& target) override;
     void SetOff(Shot& shot, Block& special) override;
 };
 
 class BlockUFO_Boomerang : public BlockUFOMix {
+public:
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_BOOMERANG); }
+
 private:
-    std::shared_ptr<BlockUFOMix> Detached() const override {
-        return DetachedCopy<BlockUFO_Boomerang>();
-    }
     bool IsPartner(const Block& block) const override;
     Block& Convert(Shot& shot, Block& target) override;
     void SetOff(Shot& shot, Block& special) override;
@@ -80,6 +83,7 @@ public:
     void Run() override { Attack(); }
     using BlockMix::Attack;
     void Attack() override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::UFO_GENERAL); }
 };
 
 }  // namespace lark

@@ -47,7 +47,7 @@ void TileHideCover::SetIcon(std::string_view iconName) {
     Tile::SetIcon(std::string(iconName) + std::to_string(hp_));
 }
 
-void TileHideCover::OnDamage(Block* /*block*/) {
+void TileHideCover::OnDamage(const Attacker* /*attacker*/) {
     if (hp_ <= 0 || !_connectedSlot) return;
     TileSlot& slot = *_connectedSlot;
     --hp_;

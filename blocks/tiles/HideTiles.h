@@ -17,7 +17,7 @@ public:
     void OnFromPool() override { hp_ = 1; }
     void SetOriginalCode(std::string_view code) override;
     void SetIcon(std::string_view iconName) override;
-    void OnDamage(Block* block) override;
+    void OnDamage(const Attacker* attacker) override;
 
 private:
     int hp_ = 1;

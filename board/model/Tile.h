@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 namespace lark {
 
-class Block;
+struct Attacker;
 struct BlockSpec;
 class TileSlot;
 
@@ -34,7 +34,7 @@ public:
     virtual void OnAttchedTile(TileSlot& /*tile*/) {}
     virtual bool CanBoomerangTarget() const;
     virtual void SetIcon(std::string_view iconName);
-    virtual void OnDamage(Block* /*block*/) {}
+    virtual void OnDamage(const Attacker* /*attacker*/) {}
     virtual void OnReturnToPool() {}
 
     const std::string& code() const;

@@ -15,6 +15,7 @@ class SpriteRenderer;
 
 namespace lark {
 
+struct Attacker;
 class Block;
 class BlockCover;
 class BlockSpawner;
@@ -127,7 +128,7 @@ public:
 
     void OnMatching(bool UseEffect = true);
     void OnMatchingAround();
-    void OnDamageBy(Block* attacker);
+    void OnDamageBy(const Attacker* attacker);
     // A hidden object was uncovered beneath the block.
     void OnDamageBy(Tile& tile);
     void OnDamgeByItem(HardItemController* itemController);
@@ -136,7 +137,7 @@ public:
     void BreakTileModeIce();
     void AddSplashTile();
     // Replaces the block; its cover moves to the new one and takes a hit from `wild`.
-    void ChangeBlockByWild(Block& wild, Block& changeBlock);
+    void ChangeBlockByWild(const Attacker& wild, Block& changeBlock);
 
     // For watching the drop: from now on breaks the resting general block now and then.
     void RemoveBlockForDropTest();

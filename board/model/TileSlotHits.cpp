@@ -2,13 +2,13 @@
 // them on to its own cover.
 
 #include "blocks/ObstacleInterfaces.h"
-#include "blocks/specials/BlockBoomerang.h"
 #include "blocks/specials/BlockUFO.h"
 #include "blocks/tiles/HideTiles.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/model/TileFactory.h"
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockCover.h"
+#include "board/pieces/SpecialBlock.h"
 
 namespace lark {
 namespace {
@@ -18,12 +18,12 @@ bool TakesSplash(const Block& block) {
            (block.IsMatchingBlock() || dynamic_cast<const BlockUFO*>(&block));
 }
 
-// A special block's hits come from a copy of it, which carries its identity.
-bool IsSameShot(const Block& block, const Block* attacker) {
-    if (&block == attacker) return true;
+// A special's hits carry the identity of its appearance, so one that still stands in a slot it
+// hits is spared, and a piece that has taken the pooled object's place since is not.
+bool IsSameShot(const Block& block, const Attacker* attacker) {
+    if (!attacker || !attacker->IsSpecial()) return false;
     const auto* special = dynamic_cast<const SpecialBlock*>(&block);
-    const auto* shooter = dynamic_cast<const SpecialBlock*>(attacker);
-    return special && shooter && special->uniqueID == shooter->uniqueID;
+    return special && special->uniqueID == attacker->id;
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ void TileSlot::OnMatchingAround() {
     if (target) target->OnMatchingAround();
 }
 
-void TileSlot::OnDamageBy(Block* attacker) {
+void TileSlot::OnDamageBy(const Attacker* attacker) {
     AttackTileModeIce();
     if (_connectedBlock && !IsSameShot(*_connectedBlock, attacker)) {
         _connectedBlock->OnDamageBy(attacker);
     }
-    if (dynamic_cast<BlockBoomerang*>(attacker)) {
+    if (attacker && attacker->IsBoomerang()) {
         rt::OnNextFrame(this, [this] { isAlreadyBoomerangTarget = false; });
     }
 }
@@ -76,7 +76,7 @@ void TileSlot::AddSplashTile() {
     IngameDataStorage::Instance()->CollectGoal(GameDefine::TILE_SPLASH_CODE, true);
 }
 
-void TileSlot::ChangeBlockByWild(Block& wild, Block& changeBlock) {
+void TileSlot::ChangeBlockByWild(const Attacker& wild, Block& changeBlock) {
     // Any other cover goes back to the pool with the old block.
     BlockCover* cover = GetBlockCover();
     const bool keepsCover = cover && cover->IsMatchingBlock();

@@ -112,7 +112,7 @@ bool Block::CheckBlockCoverOnMatching() {
     return dynamic_cast<IMatchingAroundObs*>(_blockCover) != nullptr;
 }
 
-bool Block::CheckBlockCoverOnDamage(Block* attacker) {
+bool Block::CheckBlockCoverOnDamage(const Attacker* attacker) {
     if (!_blockCover) return false;
     _blockCover->OnDamageBy(attacker);
     return true;
@@ -124,12 +124,16 @@ bool Block::CheckBlockCoverOnDamageByItem(HardItemController* controller) {
     return true;
 }
 
-void Block::OnDamageBy(Block*) {
+void Block::OnDamageBy(const Attacker*) {
     if (_connectedSlot) currentState = BLOCK_STATE::ON_DAMAGE;
 }
 
-void Block::OnDamageByWindPress(Block& attacker) {
+void Block::OnDamageByWindPress(const Attacker& attacker) {
     if (_blockCover) _blockCover->OnDamageByWindPress(attacker);
+}
+
+Attacker Block::AsAttacker() const {
+    return {.kind = ATTACKER_KIND::BLOCK, .colour = Matching_Code(), .origin = {col, row}};
 }
 
 void Block::OnDamageComplete() {

@@ -6,6 +6,7 @@
 
 #include "board/drop/BlockDropper.h"
 #include "board/model/BoardTypes.h"
+#include "board/pieces/Attacker.h"
 #include "framework/events/EventDispatcher.h"
 #include "runtime/core/GameObject.h"
 
@@ -25,7 +26,7 @@ class TileSlot;
 // BlockFactory and go back to it; the object lives on in the pool until the level scene ends, so a
 // pointer kept across frames stays good but may by then mean another piece: keep a BlockRef.
 //
-// An attacker is null when an item or a tile caused the hit.
+// A hit names its attacker by an Attacker record, null when an item or a tile caused it.
 class Block : public EventDispatcher {
 public:
     std::string viewCode;
@@ -81,21 +82,23 @@ public:
     void DestroyBlockCover();
     // True when the cover takes the match or the hit in the block's place.
     virtual bool CheckBlockCoverOnMatching();
-    virtual bool CheckBlockCoverOnDamage(Block* attacker);
+    virtual bool CheckBlockCoverOnDamage(const Attacker* attacker);
     virtual bool CheckBlockCoverOnDamageByItem(HardItemController* controller);
 
     // Matches and hits.
 
     virtual void OnMatching(bool /*useEffect*/) {}
-    virtual void OnDamageBy(Block* attacker);
+    virtual void OnDamageBy(const Attacker* attacker);
     virtual void OnDamageByItem(HardItemController* /*controller*/) {}
     // `attacker` is the special block that broke a neighbour.
-    virtual void OnDamageByWindPress(Block& attacker);
+    virtual void OnDamageByWindPress(const Attacker& attacker);
     virtual void OnSyncDamageBySpecialBlock(std::string_view /*attackerCode*/) {}
     virtual void OnDestroyBySpecialBlock() {}
     virtual void OnCompleteSpecialBlocksEffect() {}
     virtual void PlayBreakEffect() {}
     virtual void OnDamageComplete();
+    // This block as the attacker of the hits it sets off now.
+    virtual Attacker AsAttacker() const;
     // Swings back, flies onto the slot, calls back and returns to the pool.
     void MergeToSpecialBlock(TileSlot& targetSlot, std::function<void()> onComplete);
 

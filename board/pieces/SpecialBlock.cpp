@@ -3,7 +3,6 @@
 #include "blocks/BlockFlamingo.h"
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
-#include "blocks/specials/BlockBoomerang.h"
 #include "board/flow/DropController.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
@@ -44,12 +43,13 @@ void SpecialBlock::ShowFromPool() {
 
 void SpecialBlock::OnDamageByItem(HardItemController*) {
     if (_connectedSlot && currentState == BLOCK_STATE::IDLE && _blockCover) {
-        _blockCover->OnDamageBy(this);
+        const Attacker self = AsAttacker();
+        _blockCover->OnDamageBy(&self);
     }
 }
 
-void SpecialBlock::OnDamageBy(Block* attacker) {
-    if (dynamic_cast<BlockBoomerang*>(attacker)) SetWasBooTargeted(false);
+void SpecialBlock::OnDamageBy(const Attacker* attacker) {
+    if (attacker && attacker->IsBoomerang()) SetWasBooTargeted(false);
 }
 
 void SpecialBlock::OnDestroyBySpecialBlock() {

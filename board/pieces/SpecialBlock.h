@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +26,8 @@ public:
     void SetData(const BlockSpec& kind) override;
     void ShowFromPool() override;
     void OnDamageByItem(HardItemController* controller) override;
-    void OnDamageBy(Block* attacker) override;
+    void OnDamageBy(const Attacker* attacker) override;
+    Attacker AsAttacker() const override { return AttackerOfKind(ATTACKER_KIND::SPECIAL); }
     void OnCompleteSpecialBlocksEffect() override { HideIcon(); }
     void OnDestroyBySpecialBlock() override;
 
@@ -61,17 +61,9 @@ public:
     void PlaceEffectCompleteOnStartItem() {}
 
 protected:
-    // While a blast's hits are on their way, the pooled block may already stand on the board as
-    // another piece. So the hits come from a copy that belongs to no scene object and keeps this
-    // shot's kind, colour and identity. Kinds that are hit must ask it for nothing else.
-    template <class Kind>
-    std::shared_ptr<Kind> DetachedCopy() const {
-        auto copy = std::make_shared<Kind>();
-        copy->specData = specData;
-        copy->uniqueID = uniqueID;
-        copy->_matching_code = _matching_code;
-        copy->currentState = BLOCK_STATE::ON_ATTACK;
-        return copy;
+    // This appearance of the block, hitting as `kind`.
+    Attacker AttackerOfKind(ATTACKER_KIND kind) const {
+        return {.kind = kind, .colour = _matching_code, .id = uniqueID, .origin = {col, row}};
     }
 
     // The dormant place-ready display of the rocket and the boomerang: a drop lock and the effect

@@ -1,52 +1,116 @@
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "blocks/effects/Effector.h"
 #include "blocks/specials/BlockRocket.h"
 #include "board/flow/DropController.h"
 #include "board/pieces/BlockFactory.h"
+#include "board/pieces/SpecialBlock.h"
+#include "runtime/core/Format.h"
+#include "runtime/core/World.h"
 #include "tests/support/MatchingTest.h"
 
 namespace lark::test {
 namespace {
 
-// The game's own combinations. In every picture the player has moved the block at the left to
-// where it is.
+// The game's own combinations, and the specials they are made of. In every picture of a swap the
+// player has moved the block at the left to where it is.
 class CombinationKindsTest : public MatchingTest {
 protected:
+    // On no board below.
+    static constexpr const char* kNewColour = "b5";
+
     void RegisterKinds() override {}
 
-    static Block* OutOfThePool(std::string_view code) {
-        for (Block* block : BlockFactory::Instance()->activatedBlocks()) {
-            if (block->code() == code) return block;
+    // The effects playing and the blocks out of the pool, `except` aside, that show kNewColour.
+    // Triggers name a colour as "b5", "B5" or, for the TNT-boomerang's flight, "BT5".
+    static std::vector<std::string> InTheNewColour(const Block& except) {
+        std::vector<std::string> found;
+        for (const Effector* effect : rt::World::Current().FindAll<Effector>()) {
+            std::string trigger = effect->currentTrigger;
+            for (char& c : trigger)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (trigger.find(kNewColour) != std::string::npos ||
+                trigger.find(std::string("bt") + kNewColour[1]) != std::string::npos) {
+                found.push_back(effect->currentTrigger);
+            }
         }
-        return nullptr;
+        for (const Block* block : BlockFactory::Instance()->activatedBlocks()) {
+            if (block != &except && block->Matching_Code() == kNewColour) {
+                found.push_back(
+                    rt::Format("{0} at {1}_{2}", block->code(), block->col, block->row));
+            }
+        }
+        return found;
     }
 };
 
-// Each run keeps its own state: a combination taken back early and reused as another one, which
-// waits where it is put, is left alone by the timers of the first.
-TEST_F(CombinationKindsTest, AReusedCombinationIsLeftAloneByTheRunBefore) {
+// Each run keeps its own state and hits by the record it took: a special taken back in the middle
+// of its effect (or gone back by itself already) and reused in another colour, waiting where it is
+// put, is left alone by the timers and hits of the first, which never plays an effect or makes a
+// block in the new colour. "20", which no swap makes, is laid and run by hand.
+TEST_F(CombinationKindsTest, AReusedSpecialIsLeftAloneByTheRunBefore) {
+    enum Start { kRun, kSwap, kLay };
     const struct {
-        const char* pair;
+        const char* pieces;  // At the bottom left.
         const char* code;
+        Start start;
     } cases[] = {
-        {"R0_b1 R1_b2", "13"},  {"R0_b1 T_b2", "14"},    {"T_b1 T_b2", "15"},
-        {"B_b1 B_b2", "boox2"}, {"B_b1 R1_b2", "r_boo"}, {"T_b1 B_b2", "t_boo"},
-        {"UFO R0_b1", "16"},    {"UFO T_b1", "17"},      {"UFO B_b1", "19"},
-        {"UFO UFO", "18"},
+        {"R0_b1 b2", "R", kRun},        {"T_b1 b2", "T", kRun},
+        {"B_b1 b2", "B", kRun},         {"UFO b2", "UFO", kRun},
+        {"R0_b1 R1_b2", "13", kSwap},   {"R0_b1 T_b2", "14", kSwap},
+        {"T_b1 T_b2", "15", kSwap},     {"B_b1 B_b2", "boox2", kSwap},
+        {"B_b1 R1_b2", "r_boo", kSwap}, {"T_b1 B_b2", "t_boo", kSwap},
+        {"UFO R0_b1", "16", kSwap},     {"UFO T_b1", "17", kSwap},
+        {"UFO B_b1", "19", kSwap},      {"UFO UFO", "18", kSwap},
+        {". b2", "20", kLay},
     };
-    for (const auto& [pair, code] : cases) {
+    for (const auto& [pieces, code, start] : cases) {
         SCOPED_TRACE(code);
-        Build(std::string("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n") + pair + " b3 b4 b3 b4 .");
-        Swapped({1, 0}, {0, 0});
+        Build(std::string("b3 b4 b3 b4 b3 b4 .\n b1 b2 b1 b2 b1 b2 .\n") + pieces +
+              " b3 b4 b3 b4 .");
+        Block* run = start == kRun ? &BlockAt(0, 0) : nullptr;
+        if (!run) {
+            // The only one on its pool's shelf, so the run takes it and the reuse gets it back.
+            run = &BlockFactory::Instance()->GetBlock(code);
+            BlockFactory::Instance()->ReturnBlock(*run);
+        }
+        Block& pooled = *run;
+        if (start == kSwap) {
+            Swapped({1, 0}, {0, 0});
+        } else {
+            auto& special =
+                start == kRun
+                    ? dynamic_cast<SpecialBlock&>(pooled)
+                    : dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock(code));
+            if (start == kLay) Slot(0, 0).AddBlock(special);
+            special.SetMatchingCode("b1");
+            special.Run();
+        }
+        if (start == kLay) {
+            // It hits every block of its colour at once and leaves.
+            ASSERT_TRUE(pooled.IsReturnedPool);
+            for (const int col : {0, 2, 4}) EXPECT_TRUE(Slot(col, 1).IsEmpty()) << col;
+            EXPECT_FALSE(Slot(1, 1).IsEmpty());
+        }
         RunFrames(3);
-        Block* first = OutOfThePool(code);
-        if (first) {
-            first->LeaveSlot();
-            BlockFactory::Instance()->ReturnBlock(*first);
+        if (!pooled.IsReturnedPool) {
+            pooled.LeaveSlot();
+            BlockFactory::Instance()->ReturnBlock(pooled);
         }
-        Block& again = BlockFactory::Instance()->GetBlock(code);
-        if (first) {
-            EXPECT_EQ(&again, first);
-        }
+        auto& again = dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock(code));
+        ASSERT_EQ(&again, &pooled);
+        again.SetMatchingCode(kNewColour);
         Slot(6, 0).AddBlock(again);
+
+        std::vector<std::string> inTheNewColour;
+        const double end = runtime().clock().time() + 5;
+        while (runtime().clock().time() < end && inTheNewColour.empty()) {
+            RunFrames(1);
+            inTheNewColour = InTheNewColour(again);
+        }
+        EXPECT_THAT(inTheNewColour, testing::IsEmpty());
         RunSeconds(5);
         EXPECT_EQ(Slot(6, 0).getBlock(), &again);
         EXPECT_EQ(again.currentState, BLOCK_STATE::IDLE);

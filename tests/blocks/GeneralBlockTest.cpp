@@ -2,7 +2,7 @@
 
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/effects/Effector.h"
-#include "blocks/specials/BlockBoomerang.h"
+#include "blocks/specials/BoomerangMixes.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/LevelResultChecker.h"
@@ -20,12 +20,7 @@ protected:
     static int Score() { return ScoreController::Instance()->Score(); }
 
     // A special block that is no rocket.
-    static BlockBoomerang& Boomerang() {
-        auto& boomerang = rt::GameObject::Create("Boomerang").Add<BlockBoomerang>();
-        boomerang.gameObject().SetActive(false);
-        boomerang.uniqueID = -1;
-        return boomerang;
-    }
+    static Attacker Boomerang() { return {.kind = ATTACKER_KIND::BOOMERANG, .id = -1}; }
 };
 
 TEST_F(GeneralBlockTest, MatchBreaksItAtOnceWhileTheEffectPlaysOn) {
@@ -57,7 +52,7 @@ TEST_F(GeneralBlockTest, MergingLeavesWithoutEffectSoundOrLock) {
 TEST_F(GeneralBlockTest, OnlyASpecialBlocksHitScoresByTheComboCount) {
     Build("b1 b2 b3");
     IngameDataStorage::Instance()->comboCount = 3;
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
     EXPECT_EQ(Score(), 60);
     Slot(1, 0).OnDamgeByItem(nullptr);
     EXPECT_EQ(Score(), 80);
@@ -69,7 +64,7 @@ TEST_F(GeneralBlockTest, OnlyASpecialBlocksHitScoresByTheComboCount) {
 TEST_F(GeneralBlockTest, BlockThatIsAlreadyBreakingIgnoresAHit) {
     Build("b1 ot2");
     BlockAt(0, 0).ChangeState(BLOCK_STATE::ON_DAMAGE);
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
     EXPECT_BOARD("b1 ot2");
     EXPECT_EQ(Score(), 0);
 }
@@ -79,7 +74,7 @@ TEST_F(GeneralBlockTest, CoverTakesMatchesHitsAndItemsInItsPlace) {
     Slot(0, 0).OnMatching(true);
     Slot(0, 0).OnDamgeByItem(nullptr);
     BlockAt(0, 0).SetWasBooTargeted(true);
-    Slot(0, 0).OnDamageBy(&Boomerang());
+    HitBy(Slot(0, 0), Boomerang());
 
     EXPECT_BOARD("b1+oro1");
     EXPECT_EQ(BlockAt(0, 0).currentState, BLOCK_STATE::IDLE);
@@ -107,16 +102,57 @@ TEST_F(GeneralBlockTest, WindBlowsAcrossARocketsPathAndAllAroundForOtherSpecials
         ot3 b1  ot3 R1_b2
         ot3 ot3 ot3 b5)";
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&BlockAt(3, 1));
+    HitBy(Slot(1, 1), BlockAt(3, 1).AsAttacker());
     EXPECT_BOARD("ot3 ot2 ot3 * \n ot3 x ot3 * \n ot3 ot2 ot3 *");
 
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&BlockAt(3, 2));
+    HitBy(Slot(1, 1), BlockAt(3, 2).AsAttacker());
     EXPECT_BOARD("ot3 ot3 ot3 * \n ot2 x ot2 * \n ot3 ot3 ot3 *");
 
     Build(kBoard);
-    Slot(1, 1).OnDamageBy(&Boomerang());
+    HitBy(Slot(1, 1), Boomerang());
     EXPECT_BOARD("ot3 ot2 ot3 * \n ot2 x ot2 * \n ot3 ot2 ot3 *");
+}
+
+// Every kind hits by the record it took, which outlives it: here the hit lands after the block has
+// gone back to the pool and come out again. A rocket blows across its path, any other special all
+// around (the rocket-boomerang too, whatever its rocket's direction), a block that is not special
+// not at all; only a boomerang frees the slot it was aimed at.
+TEST_F(GeneralBlockTest, AHitActsByTheKindItsAttackerWasAfterTheAttackerHasGone) {
+    constexpr char kAcross[] = "ot3 ot2 ot3 \n ot3 x ot3 \n ot3 ot2 ot3";
+    constexpr char kAlong[] = "ot3 ot3 ot3 \n ot2 x ot2 \n ot3 ot3 ot3";
+    constexpr char kAround[] = "ot3 ot2 ot3 \n ot2 x ot2 \n ot3 ot2 ot3";
+    constexpr char kStill[] = "ot3 ot3 ot3 \n ot3 x ot3 \n ot3 ot3 ot3";
+    const struct {
+        const char* code;
+        const char* after;
+        bool freesTheSlot;
+    } cases[] = {
+        {"R1_b2", kAcross, false}, {"R0_b2", kAlong, false},  {"T_b2", kAround, false},
+        {"B_b2", kAround, true},   {"UFO", kAround, false},   {"13", kAround, false},
+        {"14", kAround, false},    {"15", kAround, false},    {"boox2", kAround, false},
+        {"r_boo", kAround, false}, {"t_boo", kAround, false}, {"16", kAround, false},
+        {"17", kAround, false},    {"18", kAround, false},    {"19", kAround, false},
+        {"20", kAround, false},    {"b2", kStill, false},
+    };
+    for (const auto& [code, after, freesTheSlot] : cases) {
+        SCOPED_TRACE(code);
+        Build("ot3 ot3 ot3\n ot3 b1 ot3\n ot3 ot3 ot3");
+        Block& attacker = BlockFactory::Instance()->GetBlock(code);
+        if (auto* mix = dynamic_cast<BlockRocketBoomerang*>(&attacker)) {
+            mix->SetDirection(BLOCK_ROCKET_DIRECTION::ROW);
+        }
+        const Attacker record = attacker.AsAttacker();
+        BlockFactory::Instance()->ReturnBlock(attacker);
+        ASSERT_EQ(&BlockFactory::Instance()->GetBlock(code), &attacker);
+
+        Slot(1, 1).isAlreadyBoomerangTarget = true;
+        HitBy(Slot(1, 1), record);
+        EXPECT_BOARD(after);
+        RunFrames(1);
+        EXPECT_EQ(Slot(1, 1).isAlreadyBoomerangTarget, !freesTheSlot);
+        BlockFactory::Instance()->ReturnBlock(attacker);
+    }
 }
 
 TEST_F(GeneralBlockTest, PreviewIconFollowsTheTargetAndIsForgottenInThePool) {

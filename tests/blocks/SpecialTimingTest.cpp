@@ -23,7 +23,7 @@ inline std::vector<Hit>& hits = rt::Static<std::vector<Hit>>();
 
 class Target final : public GeneralBlock {
 public:
-    void OnDamageBy(Block* attacker) override {
+    void OnDamageBy(const Attacker* attacker) override {
         if (!_connectedSlot || CheckBlockCoverOnDamage(attacker)) return;
         hits.push_back({{col, row}, rt::Clock::Current().time()});
     }

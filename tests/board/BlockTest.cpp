@@ -98,8 +98,9 @@ TEST_F(BlockTest, MergingSwingsBackThenEndsOnTheTargetAndInThePool) {
 
 TEST_F(BlockTest, WindHitsOncePerAppearanceOfASpecialAndReachesCoversFirst) {
     Build("ot ot+oac1 b1+oac1 b1+oro1 b1", spy::Kinds());
-    const auto blowOnAll = [](Block& special) {
-        for (int col = 0; col < 5; ++col) BlockAt(col, 0).OnDamageByWindPress(special);
+    const auto blowOnAll = [](const Block& special) {
+        const Attacker attacker = special.AsAttacker();
+        for (int col = 0; col < 5; ++col) BlockAt(col, 0).OnDamageByWindPress(attacker);
         return spy::TakeCalls();
     };
     SpecialBlock& special = MakeSpecial("T_b1");
@@ -125,10 +126,12 @@ TEST_F(BlockTest, ABoomerangsHitReleasesTheSpecialItHeld) {
     Build("T_b1 B_b1 UFO", spy::Kinds());
     Block& special = BlockAt(0, 0);
     special.SetWasBooTargeted(true);
-    special.OnDamageBy(&BlockAt(2, 0));
+    const Attacker ufo = BlockAt(2, 0).AsAttacker();
+    special.OnDamageBy(&ufo);
     EXPECT_EQ(special.currentDropState(), BLOCK_DROP_STATE::PAUSE);
 
-    special.OnDamageBy(&BlockAt(1, 0));
+    const Attacker boomerang = BlockAt(1, 0).AsAttacker();
+    special.OnDamageBy(&boomerang);
     EXPECT_FALSE(special.WasBooTargeted());
     Settle();
 }

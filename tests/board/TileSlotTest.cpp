@@ -149,11 +149,19 @@ TEST_F(TileSlotTest, MatchesAndHitsReachTheRightPiece) {
 }
 
 TEST_F(TileSlotTest, SomeHitsSpareTheBlockOrTheTileCover) {
-    Build("b1@tw~th1", spy::Kinds());
-    TileSlot& slot = Slot(0, 0);
+    Build("UFO b1@tw~th1", spy::Kinds());
+    auto& ufo = dynamic_cast<BlockUFO&>(BlockAt(0, 0));
+    const Attacker own = ufo.AsAttacker();
+    HitBy(Slot(0, 0), own);
+    EXPECT_FALSE(ufo.isRun());
+    Attacker another = own;
+    ++another.id;  // Another appearance of the same pooled object.
+    HitBy(Slot(0, 0), another);
+    EXPECT_TRUE(ufo.isRun());
+    Settle();
+    spy::TakeCalls();
 
-    slot.OnDamageBy(slot.getBlock());
-    EXPECT_EQ(spy::TakeCalls(), "th hit");
+    TileSlot& slot = Slot(1, 0);
     slot.OnDamageBy(*slot.GetConnectedTile());
     EXPECT_EQ(spy::TakeCalls(), "b1 hit");
     slot.Sleep();
@@ -166,9 +174,9 @@ TEST_F(TileSlotTest, OnlyABoomerangFreesItsTargetAndOnlyAFrameLater) {
     TileSlot& slot = Slot(0, 0);
     slot.isAlreadyBoomerangTarget = true;
 
-    slot.OnDamageBy(&BlockAt(2, 0));
+    HitBy(slot, BlockAt(2, 0).AsAttacker());
     RunFrames(2);
-    slot.OnDamageBy(&BlockAt(1, 0));
+    HitBy(slot, BlockAt(1, 0).AsAttacker());
     EXPECT_TRUE(slot.isAlreadyBoomerangTarget);
     RunFrames(1);
     EXPECT_FALSE(slot.isAlreadyBoomerangTarget);
@@ -189,9 +197,9 @@ TEST_F(TileSlotTest, SplashIsLaidOnceAndOnlyUnderWhatCanBeMatched) {
 
 TEST_F(TileSlotTest, AWildChangeMovesAMatchingCoverAndReturnsAnyOther) {
     Build("b1+oro1 b1+oac1 UFO", spy::Kinds());
-    Slot(0, 0).ChangeBlockByWild(BlockAt(2, 0), Make("b2"));
+    Slot(0, 0).ChangeBlockByWild(BlockAt(2, 0).AsAttacker(), Make("b2"));
     EXPECT_EQ(spy::TakeCalls(), "oro hit");
-    Slot(1, 0).ChangeBlockByWild(BlockAt(2, 0), Make("b3"));
+    Slot(1, 0).ChangeBlockByWild(BlockAt(2, 0).AsAttacker(), Make("b3"));
     EXPECT_EQ(spy::TakeCalls(), "");
 
     Settle();

@@ -23,6 +23,8 @@ protected:
 
     static TileSlot& Slot(int col, int row) { return BoardBench::Slot(col, row); }
     static Block& BlockAt(int col, int row) { return BoardBench::BlockAt(col, row); }
+    // A hit of the slot's content by `attacker`, as a special's blast or ray deals it.
+    static void HitBy(TileSlot& slot, const Attacker& attacker) { slot.OnDamageBy(&attacker); }
 
     static void StartDrop() { BoardBench::StartDrop(); }
     static void Step(int count = 1) { BoardBench::Step(count); }

@@ -35,7 +35,7 @@ public:
     void OnMatching(bool) override {
         if (!this->CheckBlockCoverOnMatching()) Record(this->code(), "matched");
     }
-    void OnDamageBy(Block* attacker) override {
+    void OnDamageBy(const Attacker* attacker) override {
         if (!this->CheckBlockCoverOnDamage(attacker)) Record(this->code(), "hit");
     }
     void OnDamageByItem(HardItemController* item) override {
@@ -56,7 +56,7 @@ public:
 
 class HideCover final : public TileHideCover {
 public:
-    void OnDamage(Block*) override { Record(code(), "hit"); }
+    void OnDamage(const Attacker*) override { Record(code(), "hit"); }
 };
 
 // From now on the kind record of `code`, and those that share its template, make a `Kind`.
