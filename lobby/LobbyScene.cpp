@@ -15,6 +15,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
+#include "lobby/map/ThemeTurningPoint.h"
 #include "lobby/map/UIStageListController.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
@@ -194,10 +195,18 @@ void BuildLobbyScene() {
 
     rt::GameObject& root = ui::AddCanvas("Lobby").gameObject();
     auto& group = root.Add<rt::CanvasGroup>();
-    rt::GameObject& background =
-        ui::AddImage(root, "Background", {.size = {4000, 4000}}, {}).gameObject();
+    // The background of the stage in view, the one it cross-fades from, and the blurred one of
+    // a stage ahead of the player, each over the whole screen.
+    const auto addBackground = [&root](const char* name) -> rt::Image& {
+        rt::Image& image = ui::AddImage(root, name, {}, {});
+        image.gameObject().Get<rt::RectTransform>()->Stretch();
+        return image;
+    };
+    rt::Image& behind = addBackground("BackgroundBehind");
     auto& themes = root.Add<ThemeManager>();
-    themes.BGLobby = background.Get<rt::Image>();
+    themes.BGLobby = &addBackground("Background");
+    themes.BGBlur = &addBackground("BackgroundBlur");
+    themes.BGBlur->gameObject().SetActive(false);
 
     // Between the bars, so that no ball lies behind them.
     rt::GameObject& map = ui::AddRect(root, "Map", {});
@@ -211,6 +220,15 @@ void BuildLobbyScene() {
     list.fillCell = [](rt::GameObject& cell, int index) { cell.Get<Stage>()->onUpdateItem(index); };
     auto& stages = map.Add<UIStageListController>();
     stages.vScrollView = &list;
+
+    rt::GameObject& band =
+        ui::AddRect(root, "ThemeTurningPoint",
+                    {.position = {0, (kBottomBarHeight - kTopBarHeight) / 2}, .size = {1080, 40}});
+    auto& turningPoint = band.Add<ThemeTurningPoint>();
+    turningPoint.hideTargetBG = &behind;
+    turningPoint.showTargetBG = themes.BGLobby;
+    turningPoint.blurImage = themes.BGBlur;
+    turningPoint.stageScroller = &stages;
 
     UITopUIGroupInfo& top = BuildTopBar();
 

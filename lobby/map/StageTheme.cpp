@@ -1,6 +1,9 @@
 #include "lobby/map/StageTheme.h"
 
+#include <array>
+
 #include "data/GameDefine.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/ui/Image.h"
 
@@ -12,8 +15,9 @@ constexpr rt::Color Hex(unsigned rgb) {
             static_cast<float>((rgb >> 8) & 0xff) / 255, static_cast<float>(rgb & 0xff) / 255};
 }
 
-constexpr rt::Color Dim(rt::Color color) {
-    return {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f};
+// The backdrop's sky takes the theme's colour lightened, its hills the colour itself.
+constexpr rt::Color Sky(rt::Color color) {
+    return rt::Lerp(color, rt::Color{1, 1, 1}, 0.3f);
 }
 
 const std::array<StageThemeData, StageThemeDB::kThemeCount>& Themes() {
@@ -33,14 +37,28 @@ const std::array<StageThemeData, StageThemeDB::kThemeCount>& Themes() {
         std::array<StageThemeData, StageThemeDB::kThemeCount> built;
         for (int k = 0; k < StageThemeDB::kThemeCount; ++k) {
             const rt::Color color = Hex(looks[k].second);
-            built[k] = {k, looks[k].first, color, Dim(color), color};
+            built[k] = {k,
+                        looks[k].first,
+                        {{"", "scenery"}, Sky(color)},
+                        {{"", "scenery_blur"}, Sky(color)},
+                        color};
         }
         return built;
     }();
     return themes;
 }
 
+const StageThemeData& ThemeOrFirst(int themeIndex) {
+    const StageThemeData* theme = StageThemeDB::GetThemeData(themeIndex);
+    return theme ? *theme : Themes().front();
+}
+
 }  // namespace
+
+void ThemeLook::ApplyTo(rt::Image& image) const {
+    image.sprite = sprite;
+    image.color = tint.WithAlpha(image.color.a);
+}
 
 const StageThemeData* StageThemeDB::GetThemeData(int themeIndex) {
     if (themeIndex < 0 || themeIndex >= kThemeCount) {
@@ -48,6 +66,14 @@ const StageThemeData* StageThemeDB::GetThemeData(int themeIndex) {
         return nullptr;
     }
     return &Themes()[themeIndex];
+}
+
+const ThemeLook& StageThemeDB::GetBGLobby(int themeIndex) {
+    return ThemeOrFirst(themeIndex).BGLobby;
+}
+
+const ThemeLook& StageThemeDB::GetBGLobbyBlur(int themeIndex) {
+    return ThemeOrFirst(themeIndex).BGBlur;
 }
 
 int ThemeManager::GetThemeIndexByStageNum(int stageNum) {
@@ -59,7 +85,16 @@ void ThemeManager::SetTheme(int themeIndex) {
     const StageThemeData* theme = StageThemeDB::GetThemeData(themeIndex);
     if (!theme) return;
     currentTheme_ = themeIndex;
-    if (BGLobby) BGLobby->color = theme->BGLobby;
+    if (BGBlur) BGBlur->gameObject().SetActive(false);
+    if (!BGLobby) return;
+    BGLobby->gameObject().SetActive(true);
+    theme->BGLobby.ApplyTo(*BGLobby);
+}
+
+void ThemeManager::SetBlur(int themeIndex) {
+    if (!BGBlur) return;
+    BGBlur->gameObject().SetActive(true);
+    StageThemeDB::GetBGLobbyBlur(themeIndex).ApplyTo(*BGBlur);
 }
 
 }  // namespace lark

@@ -17,7 +17,7 @@ void ShowTheme(int stage, rt::Image* image, rt::Text* name) {
     const StageThemeData* theme =
         StageThemeDB::GetThemeData(ThemeManager::GetThemeIndexByStageNum(stage));
     if (!theme) return;
-    if (image) image->color = theme->BGLobby;
+    if (image) theme->BGLobby.ApplyTo(*image);
     if (name) name->text = theme->ThemeName;
 }
 
