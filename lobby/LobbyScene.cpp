@@ -179,7 +179,7 @@ UITopUIGroupInfo& BuildTopBar() {
     bar.lifeTimer = &timer;
     bar.coinCount = &AddCounter(top, "Coins", -110, kCoinColor);
     bar.cashCount = &AddCounter(top, "Jewels", 120, kJewelColor);
-    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{320, 0}, {80, 80}}, "+", kJewelColor);
+    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{340, 0}, {80, 80}}, "+", kJewelColor);
     shop.onClick.Add({&bar, &UITopUIGroupInfo::OnOpenJewelShop});
     rt::Button& option =
         rt::ui::AddButton(top, "Option", {{460, 0}, {120, 110}}, "=", kSmallButtonColor);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kBallSpacing = 150;
 constexpr float kBallSize = 124;
-constexpr float kTopRoom = 160;     // Above the highest level ball.
+constexpr float kTopRoom = 230;     // Above the highest level ball, for the coming-soon line.
 constexpr float kBottomRoom = 340;  // The stage ball's, below the lowest level ball.
 constexpr float kStageBallHeight = 150;
 constexpr float kSwing = 300;  // How far the path swings to either side.
