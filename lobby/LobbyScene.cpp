@@ -141,6 +141,7 @@ namespace {
 constexpr int kTopBarOrder = 10;
 constexpr float kTopBarHeight = 170;
 constexpr float kBottomBarHeight = 240;
+constexpr float kSunSize = 240;
 constexpr rt::Color kBarColor{0.12f, 0.14f, 0.26f, 0.92f};
 constexpr rt::Color kHeartColor{0.92f, 0.3f, 0.4f};
 constexpr rt::Color kCoinColor{0.98f, 0.8f, 0.25f};
@@ -197,15 +198,11 @@ void BuildLobbyScene() {
     auto& group = root.Add<rt::CanvasGroup>();
     // The background of the stage in view, the one it cross-fades from, and the blurred one of
     // a stage ahead of the player, each over the whole screen.
-    const auto addBackground = [&root](const char* name) -> rt::Image& {
-        rt::Image& image = ui::AddImage(root, name, {}, {});
-        image.gameObject().Get<rt::RectTransform>()->Stretch();
-        return image;
-    };
-    rt::Image& behind = addBackground("BackgroundBehind");
+    ThemeBackdrop& behind = AddThemeBackdrop(root, "BackgroundBehind", kSunSize, kBottomBarHeight);
+    behind.gameObject().SetActive(false);
     auto& themes = root.Add<ThemeManager>();
-    themes.BGLobby = &addBackground("Background");
-    themes.BGBlur = &addBackground("BackgroundBlur");
+    themes.BGLobby = &AddThemeBackdrop(root, "Background", kSunSize, kBottomBarHeight);
+    themes.BGBlur = &AddThemeBackdrop(root, "BackgroundBlur", kSunSize, kBottomBarHeight);
     themes.BGBlur->gameObject().SetActive(false);
 
     // Between the bars, so that no ball lies behind them.

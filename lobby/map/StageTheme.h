@@ -4,21 +4,22 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Math.h"
-#include "runtime/render/Sprite.h"
 
 namespace rt {
+class CanvasGroup;
+class GameObject;
 class Image;
-}
+}  // namespace rt
 
 namespace lark {
 
-// A backdrop: a picture and the colour it is painted in.
+// How a background looks: a flat sky, a sun and a band of hills along the bottom; the blurred look
+// softens every edge and dims it all.
 struct ThemeLook {
-    rt::Sprite sprite;
-    rt::Color tint;
-
-    // Keeps the image's own alpha, which its fades own.
-    void ApplyTo(rt::Image& image) const;
+    rt::Color sky;
+    rt::Color hills;
+    bool blurred = false;
+    bool operator==(const ThemeLook&) const = default;
 };
 
 // How one of the ten themes of the map looks.
@@ -43,13 +44,37 @@ public:
     static const ThemeLook& GetBGLobbyBlur(int themeIndex);
 };
 
+// One background over its object's rectangle, fading as a whole. Only the hills are a picture:
+// a full-screen picture costs a software painter several milliseconds a frame, a flat sky next
+// to nothing.
+class ThemeBackdrop final : public rt::Behaviour {
+public:
+    rt::Ref<rt::CanvasGroup> group;
+    rt::Ref<rt::Image> sky;
+    rt::Ref<rt::Image> sun;
+    rt::Ref<rt::Image> hills;
+
+    const ThemeLook& look() const { return look_; }
+    void Show(const ThemeLook& look);
+    float alpha() const;
+    void SetAlpha(float alpha);
+
+private:
+    ThemeLook look_;
+};
+
+// Fills the parent. The hills stand on a floor that far above its bottom edge, where something
+// opaque lies over the backdrop anyway.
+ThemeBackdrop& AddThemeBackdrop(rt::GameObject& parent, std::string name, float sunSize,
+                                float floor = 0);
+
 // The lobby's background, painted in a stage's theme, and its blurred copy for the stages ahead.
 class ThemeManager final : public rt::Behaviour {
 public:
     static ThemeManager* Instance() { return instance_; }
 
-    rt::Ref<rt::Image> BGLobby;
-    rt::Ref<rt::Image> BGBlur;
+    rt::Ref<ThemeBackdrop> BGLobby;
+    rt::Ref<ThemeBackdrop> BGBlur;
 
     static int GetThemeIndexByStageNum(int stageNum);
     // Shows the theme's clear background and hides the blurred one.

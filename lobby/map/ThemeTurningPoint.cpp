@@ -7,7 +7,6 @@
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/map/UIStageListController.h"
-#include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 
@@ -88,17 +87,26 @@ void ThemeTurningPoint::OnTriggerEnter(const rt::GameObject* other) {
 
 void ThemeTurningPoint::HideBG(const ThemeLook& look) {
     if (!hideTargetBG) return;
-    rt::tween::Kill(*hideTargetBG);
-    look.ApplyTo(*hideTargetBG);
-    hideTargetBG->color.a = 1;
+    hideTargetBG->Show(look);
+    hideTargetBG->SetAlpha(1);
+    hideTargetBG->gameObject().SetActive(true);
 }
 
 void ThemeTurningPoint::ShowBG(int themeIndex) {
     if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(themeIndex);
     if (!showTargetBG) return;
     showFade_.Kill();
-    showTargetBG->color.a = 0;
-    showFade_ = rt::tween::Fade(*showTargetBG, 1.0f, changeDuration).SetOwner(this);
+    showTargetBG->SetAlpha(0);
+    // Once the new background is opaque the old one lies wholly under it; drawing it still
+    // costs, so it goes until the next fade.
+    showFade_ = rt::tween::Custom(showTargetBG.get(), changeDuration,
+                                  [show = showTargetBG](float t) {
+                                      if (show) show->SetAlpha(t);
+                                  })
+                    .SetOwner(this)
+                    .OnComplete([this] {
+                        if (hideTargetBG) hideTargetBG->gameObject().SetActive(false);
+                    });
 }
 
 void ThemeTurningPoint::CheckLockStageAndBlur(int stageNum, int themeIndex) {
@@ -106,7 +114,7 @@ void ThemeTurningPoint::CheckLockStageAndBlur(int stageNum, int themeIndex) {
     if (showTargetBG) showTargetBG->gameObject().SetActive(!ahead);
     if (!blurImage) return;
     blurImage->gameObject().SetActive(ahead);
-    if (ahead) StageThemeDB::GetBGLobbyBlur(themeIndex).ApplyTo(*blurImage);
+    if (ahead) blurImage->Show(StageThemeDB::GetBGLobbyBlur(themeIndex));
 }
 
 }  // namespace lark

@@ -5,12 +5,9 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/tween/Tween.h"
 
-namespace rt {
-class Image;
-}
-
 namespace lark {
 
+class ThemeBackdrop;
 class UIStageListController;
 struct ThemeLook;
 
@@ -21,10 +18,11 @@ class ThemeTurningPoint final : public rt::Behaviour {
 public:
     static constexpr const char* kStageBallTag = "StageBall";
 
-    // Under the other two: what the background was, held opaque while the new one fades in.
-    rt::Ref<rt::Image> hideTargetBG;
-    rt::Ref<rt::Image> showTargetBG;
-    rt::Ref<rt::Image> blurImage;
+    // Under the other two: what the background was, held opaque while the new one fades in, and
+    // switched off once it has.
+    rt::Ref<ThemeBackdrop> hideTargetBG;
+    rt::Ref<ThemeBackdrop> showTargetBG;
+    rt::Ref<ThemeBackdrop> blurImage;
     rt::Ref<UIStageListController> stageScroller;
     float changeDuration = 1.5f;
 

@@ -2,6 +2,7 @@
 
 #include "framework/popup/PopupTemplates.h"
 #include "framework/popup/PopupTween.h"
+#include "lobby/map/StageTheme.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
@@ -164,8 +165,9 @@ void BuildNewStagePopup(rt::GameObject& root) {
     AddPopupPanel(root, "New Stage!");
     for (const bool isNew : {false, true}) {
         const float x = isNew ? 200 : -200;
-        rt::Image& picture =
-            rt::ui::AddPanel(root, isNew ? "NewTheme" : "PrevTheme", {{x, 40}, {320, 320}}, {}, 24);
+        rt::GameObject& frame =
+            rt::ui::AddRect(root, isNew ? "NewTheme" : "PrevTheme", {{x, 40}, {320, 320}});
+        ThemeBackdrop& picture = AddThemeBackdrop(frame, "Picture", 70);
         rt::Text& name =
             rt::ui::AddText(root, isNew ? "NewName" : "PrevName", {{x, -170}, {380, 70}}, "", 46);
         (isNew ? popup.newThemeBG : popup.prevThemeBG) = &picture;

@@ -7,8 +7,9 @@
 
 namespace rt::art {
 
-// Backdrops in greys and white, to be tinted: scenery (sky, sun, clouds and three rows of hills)
-// and scenery_blur, the same out of focus and dimmed, as seen through frosted glass.
+// Backdrops in greys, to be tinted: scenery, three rows of hills that fill a wide band up to the
+// top of the farthest row; scenery_blur, the same out of focus; scenery_glow, a disc with a soft
+// edge.
 std::optional<Picture> SceneryPicture(std::string_view name);
 
 }  // namespace rt::art

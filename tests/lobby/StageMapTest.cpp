@@ -44,9 +44,8 @@ protected:
         }
         FAIL() << "stage " << stageNum << " never crossed";
     }
-    static bool Shows(const rt::Ref<rt::Image>& image, const ThemeLook& look) {
-        return image && image->gameObject().activeInHierarchy() && image->sprite == look.sprite &&
-               image->color.WithAlpha(1) == look.tint.WithAlpha(1);
+    static bool Shows(const rt::Ref<ThemeBackdrop>& backdrop, const ThemeLook& look) {
+        return backdrop && backdrop->gameObject().activeInHierarchy() && backdrop->look() == look;
     }
     static int StarsOn(const LevelBall& ball) {
         int shown = 0;
@@ -230,17 +229,17 @@ TEST_F(StageMapTest, ABallScrollingAcrossTheBandFadesToTheStageScrolledIntoAndBl
                                       ? StageThemeDB::GetBGLobbyBlur(expected.themeBehind)
                                       : StageThemeDB::GetBGLobby(expected.themeBehind);
         EXPECT_TRUE(Shows(point.hideTargetBG, behind)) << expected.stage << " " << expected.step;
-        EXPECT_FLOAT_EQ(point.hideTargetBG->color.a, 1);
+        EXPECT_FLOAT_EQ(point.hideTargetBG->alpha(), 1);
         if (expected.blurred) {
             EXPECT_TRUE(Shows(point.blurImage, StageThemeDB::GetBGLobbyBlur(expected.theme)));
             EXPECT_FALSE(point.showTargetBG->gameObject().activeSelf());
         } else {
             EXPECT_TRUE(Shows(point.showTargetBG, StageThemeDB::GetBGLobby(expected.theme)));
             EXPECT_FALSE(point.blurImage->gameObject().activeSelf());
-            EXPECT_LT(point.showTargetBG->color.a, 1) << "fading in";
+            EXPECT_LT(point.showTargetBG->alpha(), 1) << "fading in";
         }
         RunSeconds(point.changeDuration + 0.1f);
-        EXPECT_FLOAT_EQ(point.showTargetBG->color.a, 1);
+        EXPECT_FLOAT_EQ(point.showTargetBG->alpha(), 1);
     }
 
     // A jump that lands a ball in the band is no scroll across it, nor is anything but a ball.
