@@ -156,6 +156,20 @@ TEST_F(StageMapTest, TheFirstLevelOfANewStageIsRevealedOncePerDevice) {
     }
 }
 
+TEST_F(StageMapTest, AStageThatTheMapDoesNotHoldIsRevealedOnlyOnceItsLevelsAreStored) {
+    LaunchToTitle();
+    StoreLevelsUpTo(40);
+    DataManager::MyInfo().LevelJump(41);  // Every stored level cleared.
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(rt::World::Current().Find<PopUpNewStage>(), nullptr);
+    EXPECT_FALSE(rt::Preferences::Current().Has("StageOpened3"));
+
+    StoreLevelsUpTo(60);
+    ReenterLobby();
+    EXPECT_NE(rt::World::Current().Find<PopUpNewStage>(), nullptr);
+}
+
 TEST_F(StageMapTest, TheMapOpensAtThePlayersBallAndLevelOneAtTheBottom) {
     LaunchToLobby(1);
     const float bottom = List().offset();
