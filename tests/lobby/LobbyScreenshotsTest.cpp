@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include "data/DataManager.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/LobbyManager.h"
@@ -14,37 +11,20 @@
 #include "lobby/popups/OptionPopup.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "runtime/core/World.h"
-#include "runtime/sdl/Window.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/ScrollView.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/OffscreenShots.h"
 
 namespace lark::test {
 namespace {
 
-// Pictures of the title, the lobby and its map and every lobby popup, drawn off-screen for a person
-// to look at: into $LARKSPIRE_SHOTS when it is set, else into the test's temporary folder. Each
-// must show more than a plain screen, so a scene or popup that draws nothing fails here.
+// Pictures of the title, the lobby and its map and every lobby popup, for a person to look at.
 class LobbyScreenshotsTest : public LobbyTest {
 protected:
-    LobbyScreenshotsTest() {
-        if (const char* folder = std::getenv("LARKSPIRE_SHOTS")) folder_ = folder;
-        std::filesystem::create_directories(folder_);
-        OpenWindow();
-    }
-    void OpenWindow() {
-        window_ =
-            &runtime().AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{"Shots", 540, 960, true});
-    }
-    void Shoot(const std::string& name) {
-        const rt::sdl::Screenshot shot = window_->Capture();
-        ASSERT_TRUE(shot.WritePng(folder_ / (name + ".png"))) << name;
-        int lit = 0;
-        for (int y = 0; y < shot.height; y += 8) {
-            for (int x = 0; x < shot.width; x += 8) lit += shot.At(x, y) != shot.At(0, 0);
-        }
-        EXPECT_GT(lit, 50) << name << " shows nearly nothing";
-    }
+    LobbyScreenshotsTest() { shots_.Open(runtime()); }
+    void OpenWindow() { shots_.Open(runtime()); }
+    void Shoot(const std::string& name) { shots_.Shoot(name); }
     template <class T>
     void ShootPopup(const std::string& name) {
         ASSERT_TRUE(RunUntil([] { return PopupOf<T>() != nullptr; })) << name;
@@ -64,8 +44,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path folder_ = temp.path() / "shots";
-    rt::sdl::Window* window_ = nullptr;
+    OffscreenShots shots_{temp.path() / "shots"};
 };
 
 TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
