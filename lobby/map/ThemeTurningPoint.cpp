@@ -33,7 +33,7 @@ void ThemeTurningPoint::Update() {
     for (const rt::GameObject* cell : list.gameObject().children()) {
         const Stage* stage = cell->activeInHierarchy() ? cell->Get<Stage>() : nullptr;
         const StageBall* ball = stage ? stage->stageBall.get() : nullptr;
-        if (ball && ball->gameObject().activeInHierarchy()) balls.push_back(ball);
+        if (ball && ball->stage() && ball->gameObject().activeInHierarchy()) balls.push_back(ball);
     }
     // Ordered down the screen, so that balls entering together act in the order they lie.
     std::ranges::sort(balls, [](const StageBall* a, const StageBall* b) {
