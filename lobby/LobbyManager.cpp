@@ -55,8 +55,9 @@ bool LobbyManager::CheckNewStage() {
     const int level = PlayerLevel();
     const int stage = DataManager::Instance()->MyStage();
     rt::Preferences& preferences = rt::Preferences::Current();
-    if (stage < 2 || level % GameDefine::LEVEL_COUNT_ON_STAGE != 1 ||
-        preferences.Has(StageOpenedKey(stage))) {
+    // A stage past the map's end (every stored level cleared) waits for its levels to arrive.
+    if (stage < 2 || stage > GameDefine::CURRENT_MAX_STAGE ||
+        level % GameDefine::LEVEL_COUNT_ON_STAGE != 1 || preferences.Has(StageOpenedKey(stage))) {
         return false;
     }
     preferences.SetInt(StageOpenedKey(stage), 1);

@@ -24,8 +24,8 @@ public:
     rt::CanvasGroup* CanvasGroup() const { return canvasGroup.get(); }
 
     void PopUpOption();
-    // Whether the player stands on the first level of a stage above the first, seen for the first
-    // time on this device; then it shows the reveal.
+    // Whether the player stands on the first level of a stage above the first that the map holds,
+    // seen for the first time on this device; then it shows the reveal.
     bool CheckNewStage();
     void OnCloseNewStagePopUp();
 

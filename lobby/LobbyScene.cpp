@@ -15,6 +15,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
+#include "lobby/map/ThemeTurningPoint.h"
 #include "lobby/map/UIStageListController.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
@@ -140,6 +141,7 @@ namespace {
 constexpr int kTopBarOrder = 10;
 constexpr float kTopBarHeight = 170;
 constexpr float kBottomBarHeight = 240;
+constexpr float kSunSize = 240;
 constexpr rt::Color kBarColor{0.12f, 0.14f, 0.26f, 0.92f};
 constexpr rt::Color kHeartColor{0.92f, 0.3f, 0.4f};
 constexpr rt::Color kCoinColor{0.98f, 0.8f, 0.25f};
@@ -178,7 +180,7 @@ UITopUIGroupInfo& BuildTopBar() {
     bar.lifeTimer = &timer;
     bar.coinCount = &AddCounter(top, "Coins", -110, kCoinColor);
     bar.cashCount = &AddCounter(top, "Jewels", 120, kJewelColor);
-    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{320, 0}, {80, 80}}, "+", kJewelColor);
+    rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{340, 0}, {80, 80}}, "+", kJewelColor);
     shop.onClick.Add({&bar, &UITopUIGroupInfo::OnOpenJewelShop});
     rt::Button& option =
         rt::ui::AddButton(top, "Option", {{460, 0}, {120, 110}}, "=", kSmallButtonColor);
@@ -194,10 +196,14 @@ void BuildLobbyScene() {
 
     rt::GameObject& root = ui::AddCanvas("Lobby").gameObject();
     auto& group = root.Add<rt::CanvasGroup>();
-    rt::GameObject& background =
-        ui::AddImage(root, "Background", {.size = {4000, 4000}}, {}).gameObject();
+    // The background of the stage in view, the one it cross-fades from, and the blurred one of
+    // a stage ahead of the player, each over the whole screen.
+    ThemeBackdrop& behind = AddThemeBackdrop(root, "BackgroundBehind", kSunSize, kBottomBarHeight);
+    behind.gameObject().SetActive(false);
     auto& themes = root.Add<ThemeManager>();
-    themes.BGLobby = background.Get<rt::Image>();
+    themes.BGLobby = &AddThemeBackdrop(root, "Background", kSunSize, kBottomBarHeight);
+    themes.BGBlur = &AddThemeBackdrop(root, "BackgroundBlur", kSunSize, kBottomBarHeight);
+    themes.BGBlur->gameObject().SetActive(false);
 
     // Between the bars, so that no ball lies behind them.
     rt::GameObject& map = ui::AddRect(root, "Map", {});
@@ -211,6 +217,15 @@ void BuildLobbyScene() {
     list.fillCell = [](rt::GameObject& cell, int index) { cell.Get<Stage>()->onUpdateItem(index); };
     auto& stages = map.Add<UIStageListController>();
     stages.vScrollView = &list;
+
+    rt::GameObject& band =
+        ui::AddRect(root, "ThemeTurningPoint",
+                    {.position = {0, (kBottomBarHeight - kTopBarHeight) / 2}, .size = {1080, 40}});
+    auto& turningPoint = band.Add<ThemeTurningPoint>();
+    turningPoint.hideTargetBG = &behind;
+    turningPoint.showTargetBG = themes.BGLobby;
+    turningPoint.blurImage = themes.BGBlur;
+    turningPoint.stageScroller = &stages;
 
     UITopUIGroupInfo& top = BuildTopBar();
 

@@ -6,6 +6,7 @@
 #include "data/GameDefine.h"
 #include "framework/popup/PopupManager.h"
 #include "lobby/map/StageTheme.h"
+#include "lobby/map/ThemeTurningPoint.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "runtime/core/Format.h"
 #include "runtime/ui/Build.h"
@@ -15,8 +16,9 @@ namespace {
 
 constexpr float kBallSpacing = 150;
 constexpr float kBallSize = 124;
-constexpr float kStageBallRoom = 330;  // Above the highest level ball.
-constexpr float kBottomRoom = 120;
+constexpr float kTopRoom = 230;     // Above the highest level ball, for the coming-soon line.
+constexpr float kBottomRoom = 340;  // The stage ball's, below the lowest level ball.
+constexpr float kStageBallHeight = 150;
 constexpr float kSwing = 300;  // How far the path swings to either side.
 constexpr int kStarCount = 3;
 
@@ -73,7 +75,7 @@ void BuildLevelBall(rt::GameObject& parent, int indexInStage) {
 }  // namespace
 
 float StageItemHeight() {
-    return kStageBallRoom + kBottomRoom +
+    return kTopRoom + kBottomRoom +
            kBallSpacing * static_cast<float>(GameDefine::LEVEL_COUNT_ON_STAGE - 1);
 }
 
@@ -143,6 +145,7 @@ void LevelBall::onClickHandler() {
 }
 
 void StageBall::SetStageData(const Stage& stage, const StageThemeData* data) {
+    stage_ = &stage;
     if (data) {
         if (iconStage) iconStage->color = data->StageBallIcon;
         if (placeName) placeName->text = rt::Format("{0}. {1}", stage.StageNum(), data->ThemeName);
@@ -167,14 +170,19 @@ void Stage::onUpdateItem(int index) {
 
 void BuildStageItem(rt::GameObject& cell) {
     auto& stage = cell.Add<Stage>();
-    rt::GameObject& ballObject = rt::ui::AddRect(
-        cell, "StageBall", {.position = {0, -150}, .size = {700, 200}, .anchor = rt::ui::kTop});
+    rt::GameObject& ballObject = rt::ui::AddRect(cell, "StageBall",
+                                                 {.position = {0, kBottomRoom / 2 - 10},
+                                                  .size = {700, kStageBallHeight},
+                                                  .anchor = rt::ui::kBottom});
+    ballObject.tag = ThemeTurningPoint::kStageBallTag;
     auto& stageBall = ballObject.Add<StageBall>();
     stageBall.unLockObject =
-        &rt::ui::AddPanel(ballObject, "Open", {.size = {700, 150}}, {0.2f, 0.24f, 0.4f, 0.85f})
+        &rt::ui::AddPanel(ballObject, "Open", {.size = {700, kStageBallHeight}},
+                          {0.2f, 0.24f, 0.4f, 0.85f})
              .gameObject();
     stageBall.lockObject =
-        &rt::ui::AddPanel(ballObject, "Locked", {.size = {700, 150}}, {0.12f, 0.12f, 0.16f, 0.85f})
+        &rt::ui::AddPanel(ballObject, "Locked", {.size = {700, kStageBallHeight}},
+                          {0.12f, 0.12f, 0.16f, 0.85f})
              .gameObject();
     stageBall.iconStage = &rt::ui::AddImage(
         ballObject, "Icon", {.position = {-280, 0}, .size = {110, 110}}, {"", "star"});
@@ -183,7 +191,7 @@ void BuildStageItem(rt::GameObject& cell) {
     stage.stageBall = &stageBall;
     stage.ComingSoonObject =
         &rt::ui::AddText(cell, "ComingSoon",
-                         {.position = {0, -40}, .size = {900, 70}, .anchor = rt::ui::kTop},
+                         {.position = {0, -60}, .size = {900, 70}, .anchor = rt::ui::kTop},
                          "More levels coming soon", 48)
              .gameObject();
     for (int k = 0; k < GameDefine::LEVEL_COUNT_ON_STAGE; ++k) BuildLevelBall(cell, k);

@@ -53,7 +53,12 @@ public:
     rt::Ref<rt::GameObject> lockObject;
     rt::Ref<rt::GameObject> unLockObject;
 
+    // The stage item it belongs to; null until the item first shows a stage.
+    const Stage* stage() const { return stage_.get(); }
     void SetStageData(const Stage& stage, const StageThemeData* data);
+
+private:
+    rt::Ref<const Stage> stage_;
 };
 
 // One item of the map's list: a stage ball and its 20 level balls.
@@ -74,7 +79,8 @@ private:
     int stageThemeIndex_ = 0;
 };
 
-// Builds a stage item into a cell of the map's list. Its balls climb from the bottom.
+// Builds a stage item into a cell of the map's list. Its stage ball stands at the bottom, the
+// gate into the stage, and its level balls climb from there.
 void BuildStageItem(rt::GameObject& cell);
 // The height of one stage item, and how far a ball of the stage lies below the item's top.
 float StageItemHeight();

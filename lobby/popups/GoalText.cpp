@@ -68,6 +68,8 @@ void ShowGoalIcons(const std::vector<rt::Ref<rt::GameObject>>& slots,
         rt::GameObject* slot = slots[k].get();
         if (!slot) continue;
         slot->SetActive(true);
+        slot->localPosition.x =
+            (static_cast<float>(k) - static_cast<float>(shown - 1) / 2) * kGoalSlotPitch;
         for (rt::Image* image : slot->GetAllInChildren<rt::Image>()) {
             if (&image->gameObject() != slot) image->sprite = {"blockAtlas", goals[k].code};
         }

@@ -21,12 +21,14 @@ struct GoalIcon {
 // "otob", wood "ot", rope "oro1", sofa "tsf1g"/"tsf2g").
 std::vector<GoalIcon> ParseGoalData(std::string_view goalData);
 
+inline constexpr int kGoalSlotCount = 4;
+// How far apart the slots of a row stand, centre to centre.
+inline constexpr float kGoalSlotPitch = 190;
+
 // Shows the first goals in the first slots, each slot with an Image and a Text among its children
-// (an Image on the slot itself is its background).
-// Slots beyond the goals are left as they are.
+// (an Image on the slot itself is its background), and centres the slots shown in their row, so
+// that a single goal stands in the middle. Slots beyond the goals are left as they are.
 void ShowGoalIcons(const std::vector<rt::Ref<rt::GameObject>>& slots,
                    const std::vector<GoalIcon>& goals);
-
-inline constexpr int kGoalSlotCount = 4;
 
 }  // namespace lark

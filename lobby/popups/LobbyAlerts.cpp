@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kDropSeconds = 0.5f;
 
-void ShowTheme(int stage, rt::Image* image, rt::Text* name) {
+void ShowTheme(int stage, ThemeBackdrop* backdrop, rt::Text* name) {
     const StageThemeData* theme =
         StageThemeDB::GetThemeData(ThemeManager::GetThemeIndexByStageNum(stage));
     if (!theme) return;
-    if (image) image->color = theme->BGLobby;
+    if (backdrop) backdrop->Show(theme->BGLobby);
     if (name) name->text = theme->ThemeName;
 }
 

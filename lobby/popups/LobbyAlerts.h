@@ -9,14 +9,16 @@ class Text;
 
 namespace lark {
 
+class ThemeBackdrop;
+
 // Shows the theme of the stage left behind and of the one reached, and closes itself after 3.5 s.
 class PopUpNewStage final : public DefaultPopup {
 public:
     static constexpr float kShownSeconds = 3.5f;
 
-    rt::Ref<rt::Image> prevThemeBG;
+    rt::Ref<ThemeBackdrop> prevThemeBG;
     rt::Ref<rt::Text> prevThemeName;
-    rt::Ref<rt::Image> newThemeBG;
+    rt::Ref<ThemeBackdrop> newThemeBG;
     rt::Ref<rt::Text> newThemeName;
 
     void PopupCreated() override;

@@ -2,6 +2,7 @@
 
 #include "framework/popup/PopupTemplates.h"
 #include "framework/popup/PopupTween.h"
+#include "lobby/map/StageTheme.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
@@ -24,7 +25,7 @@ constexpr float kRight = 200;
 std::vector<rt::Ref<rt::GameObject>> AddGoalSlots(rt::GameObject& root) {
     std::vector<rt::Ref<rt::GameObject>> slots;
     for (int k = 0; k < kGoalSlotCount; ++k) {
-        const float x = (static_cast<float>(k) - 1.5f) * 190;
+        const float x = (static_cast<float>(k) - 1.5f) * kGoalSlotPitch;
         rt::GameObject& slot =
             rt::ui::AddPanel(root, rt::Format("Goal{0}", k), {{x, 40}, {170, 210}}, kSlotColor, 20)
                 .gameObject();
@@ -105,6 +106,7 @@ void BuildRandomLevelPopup(rt::GameObject& root) {
 void BuildBonusLifePopup(rt::GameObject& root) {
     auto& popup = root.Add<BonusLifePopup>();
     AddPopupPanel(root, "Bonus Lives").text = "Five lives, on the house.";
+    AddCloseButton(popup);
     rt::Button& claim = AddPopupButton(popup, "Claim", kRight);
     claim.onClick.Add({&popup, &BonusLifePopup::OnClaimButton});
     popup.claimButton = &claim.gameObject();
@@ -163,8 +165,9 @@ void BuildNewStagePopup(rt::GameObject& root) {
     AddPopupPanel(root, "New Stage!");
     for (const bool isNew : {false, true}) {
         const float x = isNew ? 200 : -200;
-        rt::Image& picture =
-            rt::ui::AddPanel(root, isNew ? "NewTheme" : "PrevTheme", {{x, 40}, {320, 320}}, {}, 24);
+        rt::GameObject& frame =
+            rt::ui::AddRect(root, isNew ? "NewTheme" : "PrevTheme", {{x, 40}, {320, 320}});
+        ThemeBackdrop& picture = AddThemeBackdrop(frame, "Picture", 70);
         rt::Text& name =
             rt::ui::AddText(root, isNew ? "NewName" : "PrevName", {{x, -170}, {380, 70}}, "", 46);
         (isNew ? popup.newThemeBG : popup.prevThemeBG) = &picture;
@@ -184,16 +187,19 @@ void BuildMaxLevelAlert(rt::GameObject& root) {
 void BuildDailyGift(rt::GameObject& root) {
     auto& popup = root.Add<PopUpDailyGift>();
     AddPopupPanel(root, "Daily Gift");
-    rt::GameObject& offer = rt::ui::AddRect(root, "Container", {.size = {780, 400}});
+    // The offer with its Claim, then in its place the thanks with OK, on the panel's button row.
+    rt::GameObject& offer = rt::ui::AddRect(root, "Container", {.size = {780, 700}});
     rt::ui::AddText(offer, "Offer", {{0, 40}, {780, 90}}, "A gift for today!", 60);
-    rt::Button& claim = rt::ui::AddButton(offer, "Claim", {{0, -100}, {340, 130}}, "Claim");
+    rt::Button& claim = AddPopupButton(popup, "Claim", 0);
     claim.onClick.Add({&popup, &PopUpDailyGift::OnClickClaim});
-    popup.buttons.push_back(&claim);
+    claim.gameObject().SetParent(&offer);
     popup.Container = &offer;
-    rt::GameObject& result = rt::ui::AddRect(root, "RewardResultPanel", {.size = {780, 400}});
-    rt::ui::AddText(result, "Thanks", {{0, 0}, {780, 90}}, "See you tomorrow!", 60);
+    rt::GameObject& result = rt::ui::AddRect(root, "RewardResultPanel", {.size = {780, 700}});
+    rt::ui::AddText(result, "Thanks", {{0, 40}, {780, 90}}, "See you tomorrow!", 60);
+    rt::Button& ok = AddPopupButton(popup, "OK", 0);
+    ok.onClick.Add({&popup, &PopUpDailyGift::Close});
+    ok.gameObject().SetParent(&result);
     popup.RewardResultPanel = &result;
-    AddPopupButton(popup, "OK", 0).onClick.Add({&popup, &PopUpDailyGift::Close});
 }
 
 }  // namespace

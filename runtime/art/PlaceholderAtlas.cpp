@@ -3,6 +3,7 @@
 #include "runtime/art/ItemArt.h"
 #include "runtime/art/ObstacleArt.h"
 #include "runtime/art/PieceArt.h"
+#include "runtime/art/SceneryArt.h"
 #include "runtime/art/SymbolArt.h"
 #include "runtime/render/WarnOnce.h"
 
@@ -13,7 +14,8 @@ constexpr std::size_t kLongestLabel = 5;
 }
 
 Picture PlaceholderFor(const Sprite& sprite) {
-    for (const auto family : {PiecePicture, ObstaclePicture, SymbolPicture, ItemPicture}) {
+    for (const auto family :
+         {PiecePicture, ObstaclePicture, SymbolPicture, ItemPicture, SceneryPicture}) {
         if (std::optional<Picture> picture = family(sprite.name)) return std::move(*picture);
     }
     WarnOnce("sprite", sprite.name);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 
 #include "board/model/MapDataManager.h"
@@ -7,37 +6,20 @@
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
 #include "runtime/render/SpriteRenderer.h"
-#include "runtime/sdl/Window.h"
 #include "runtime/ui/Canvas.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/OffscreenShots.h"
 
 namespace lark::test {
 namespace {
 
-// Pictures of the HUD and of every popup of a level, drawn off-screen, for a person to look at:
-// into $LARKSPIRE_SHOTS when it is set, else into the test's temporary folder. Each picture must
-// show something besides the board's background, so a popup that draws nothing fails here.
+// Pictures of the HUD and of every popup of a level, for a person to look at.
 class LevelScreenshotsTest : public LevelTest {
 protected:
-    LevelScreenshotsTest() {
-        if (const char* folder = std::getenv("LARKSPIRE_SHOTS")) folder_ = folder;
-        std::filesystem::create_directories(folder_);
-        OpenWindow();
-    }
-    void OpenWindow() {
-        window_ =
-            &runtime().AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{"Shots", 540, 960, true});
-    }
-    void Shoot(const std::string& name) {
-        const rt::sdl::Screenshot shot = window_->Capture();
-        ASSERT_TRUE(shot.WritePng(folder_ / (name + ".png"))) << name;
-        int lit = 0;
-        for (int y = 0; y < shot.height; y += 8) {
-            for (int x = 0; x < shot.width; x += 8) lit += shot.At(x, y) != shot.At(0, 0);
-        }
-        EXPECT_GT(lit, 50) << name << " shows nearly nothing";
-    }
+    LevelScreenshotsTest() { OpenWindow(); }
+    void OpenWindow() { shots_.Open(runtime()); }
+    void Shoot(const std::string& name) { shots_.Shoot(name); }
     template <class T>
     bool Shows() {
         return RunUntil([] { return dynamic_cast<T*>(Popup()) != nullptr; });
@@ -56,8 +38,7 @@ protected:
         return level;
     }
 
-    std::filesystem::path folder_ = temp.path() / "shots";
-    rt::sdl::Window* window_ = nullptr;
+    OffscreenShots shots_{temp.path() / "shots"};
 };
 
 TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
@@ -158,7 +139,7 @@ TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
     int entering = 0;
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames(1);
-        const rt::sdl::Screenshot shot = window_->Capture();
+        const rt::sdl::Screenshot shot = shots_.Capture();
         const rt::art::Rgba background = shot.At(2, shot.height / 2);
         int above = 0;
         for (int y = static_cast<int>(frameTop) + 3; y < static_cast<int>(frameTop) + 40; ++y) {
@@ -168,7 +149,7 @@ TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
         }
         EXPECT_EQ(above, 0) << "frame " << frame << ": a block shows above the board";
         if (above > 0) {
-            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_above_board.png"));
+            ASSERT_TRUE(shots_.Keep(shot, "spawn_above_board"));
         }
         const bool someEnter = std::ranges::any_of(
             MapDataManager::Instance()->GetAllSlots(), [&](const TileSlot* slot) {
@@ -176,7 +157,7 @@ TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
                 return block && block->gameObject().position().y > corner.y + 0.3f;
             });
         if (someEnter && entering++ == 8) {
-            ASSERT_TRUE(shot.WritePng(folder_ / "spawn_clip.png"));
+            ASSERT_TRUE(shots_.Keep(shot, "spawn_clip"));
         }
     }
     EXPECT_GT(entering, 0) << "no block entered from a spawner";

@@ -104,6 +104,25 @@ TEST_F(LobbyPopupsTest, ThePopupOfALevelShowsItsGoalsAndStarsAndPlayLeadsIntoIt)
     EXPECT_EQ(GlobalDataStorage::Instance()->loadLevelData->gid, 4);
 }
 
+TEST_F(LobbyPopupsTest, TheGoalsOfALevelStandInTheMiddleOfTheirRow) {
+    LaunchToLobby();
+    CloseAllPopups();
+    for (const auto& [level, goals] :
+         {std::pair<int, std::size_t>{1, 1}, {2, 2}, {9, 3}, {20, 4}}) {
+        auto* popup =
+            PopupManager::Instance()->ShowPopup<LevelStartPopup>(&PopupLibrary::LevelStartPopup);
+        popup->SetData(DataManager::LevelData().GetLevelData(level));
+        ASSERT_EQ(popup->goals().size(), goals) << level;
+        for (std::size_t k = 0; k < goals; ++k) {
+            const float x =
+                (static_cast<float>(k) - static_cast<float>(goals - 1) / 2) * kGoalSlotPitch;
+            EXPECT_FLOAT_EQ(popup->goalObjects[k]->localPosition.x, x) << level << " " << k;
+        }
+        popup->Close();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(LobbyPopupsTest, OfflineTheAdvertIsHiddenAndPlayStillWorks) {
     LaunchToLobby();
     CloseAllPopups();

@@ -190,11 +190,8 @@ TEST_P(LobbyRoadTest, TheExtraLevelSpendsALifeAndTheTimerCountsItBack) {
     ASSERT_TRUE(Reaches("Lobby"));
     EXPECT_TRUE(DataManager::UserInfo().IsMaxLevelCleared());
     RunSeconds(1);
-    // Level 21 is the first of stage 2, seen for the first time.
-    ASSERT_NE(Popup(), nullptr);
-    EXPECT_EQ(Popup()->gameObject().name, "PopUpNewStage");
-    RunSeconds(3.5f);
-    EXPECT_EQ(Popup(), nullptr) << "the reveal closes itself";
+    // The player stands on the first level of the next stage, which has no levels yet.
+    EXPECT_EQ(Popup(), nullptr) << "no reveal of a stage that the map does not hold";
 
     ASSERT_TRUE(rt::World::Current().FindByName("ExtraLevel"));
     Tap("ExtraLevel");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "data/DataManager.h"
 #include "framework/scene/SceneController.h"
@@ -6,9 +7,12 @@
 #include "lobby/start/ForceUpdatePopup.h"
 #include "lobby/start/InitScene.h"
 #include "lobby/start/LoginScene.h"
+#include "net/NetworkClient.h"
+#include "net/NetworkMessageFunctions.h"
 #include "net/records/VersionData.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/time/Clock.h"
 #include "runtime/ui/Text.h"
 #include "services/AssetBundleDataManager.h"
 #include "tests/lobby/LobbyTest.h"
@@ -101,7 +105,7 @@ TEST_F(LoginSceneTest, TheStartUpSceneMakesOneSocialStarterForTheRun) {
     EXPECT_FALSE(SDKInitializer::Instance()->IsTimingFirstSession()) << "not the first run";
 }
 
-TEST_F(LoginSceneTest, ARestartComesBackToTheTitleAndThroughItToTheLobby) {
+TEST_F(LoginSceneTest, TwoRestartsComeBackThroughTheTitleToTheLobbyWithOneSendLoop) {
     LaunchToLobby();
     for (int restart = 0; restart < 2; ++restart) {
         SceneController::ResetAndRestartGame();
@@ -114,6 +118,26 @@ TEST_F(LoginSceneTest, ARestartComesBackToTheTitleAndThroughItToTheLobby) {
         AwaitLobby();
     }
     EXPECT_EQ(Count("Net_Login finish"), 3);
+
+    // Each send loop takes one request off the queue a frame, so requests queued together leave
+    // one a frame only while a single loop runs.
+    NetworkCore& core = NetworkClient::Instance()->networkCore();
+    ASSERT_TRUE(Await([&core] { return core.IsIdle(); }));
+    rt::GameObject& probe = rt::GameObject::Create("Probe");
+    std::map<std::int64_t, int> answersByFrame;
+    constexpr int kRequests = 6;
+    for (int k = 0; k < kRequests; ++k) {
+        NetworkMessageFunctions::Net_PiggyBankInfo(
+            {&probe,
+             [&answersByFrame](bool) { ++answersByFrame[rt::Clock::Current().frameCount()]; }});
+    }
+    ASSERT_TRUE(RunUntil([&answersByFrame] {
+        int answers = 0;
+        for (const auto& [frame, count] : answersByFrame) answers += count;
+        return answers == kRequests;
+    }));
+    EXPECT_EQ(answersByFrame.size(), static_cast<std::size_t>(kRequests))
+        << "several requests left in one frame: more than one send loop runs";
 }
 
 }  // namespace

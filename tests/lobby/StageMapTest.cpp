@@ -2,11 +2,14 @@
 #include "data/GameDefine.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
+#include "lobby/map/ThemeTurningPoint.h"
 #include "lobby/map/UIStageListController.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Text.h"
 #include "tests/lobby/LobbyTest.h"
@@ -22,6 +25,27 @@ protected:
     static rt::ScrollView& List() { return *Map().vScrollView; }
     static bool Shown(const rt::Ref<rt::GameObject>& object) {
         return object && object->activeSelf();
+    }
+    static ThemeTurningPoint& TurningPoint() {
+        return *rt::World::Current().Find<ThemeTurningPoint>();
+    }
+    // Scrolls a little each frame, as a drag does, until the stage's ball has crossed the band.
+    // A positive step moves the map up the screen, toward stage 1.
+    void ScrollPast(int stageNum, float step) {
+        const float band = rt::UiScreenPosition(TurningPoint().gameObject()).y;
+        for (int frame = 0; frame < 600; ++frame) {
+            const Stage* stage = Map().GetStage(stageNum);
+            if (stage) {
+                const float ball = rt::UiScreenPosition(stage->stageBall->gameObject()).y;
+                if (step > 0 ? ball > band + 150 : ball < band - 150) return;
+            }
+            List().SetOffset(List().offset() + step);
+            RunFrames(1);
+        }
+        FAIL() << "stage " << stageNum << " never crossed";
+    }
+    static bool Shows(const rt::Ref<ThemeBackdrop>& backdrop, const ThemeLook& look) {
+        return backdrop && backdrop->gameObject().activeInHierarchy() && backdrop->look() == look;
     }
     static int StarsOn(const LevelBall& ball) {
         int shown = 0;
@@ -132,6 +156,20 @@ TEST_F(StageMapTest, TheFirstLevelOfANewStageIsRevealedOncePerDevice) {
     }
 }
 
+TEST_F(StageMapTest, AStageThatTheMapDoesNotHoldIsRevealedOnlyOnceItsLevelsAreStored) {
+    LaunchToTitle();
+    StoreLevelsUpTo(40);
+    DataManager::MyInfo().LevelJump(41);  // Every stored level cleared.
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(rt::World::Current().Find<PopUpNewStage>(), nullptr);
+    EXPECT_FALSE(rt::Preferences::Current().Has("StageOpened3"));
+
+    StoreLevelsUpTo(60);
+    ReenterLobby();
+    EXPECT_NE(rt::World::Current().Find<PopUpNewStage>(), nullptr);
+}
+
 TEST_F(StageMapTest, TheMapOpensAtThePlayersBallAndLevelOneAtTheBottom) {
     LaunchToLobby(1);
     const float bottom = List().offset();
@@ -170,6 +208,69 @@ TEST_F(StageMapTest, AnOpenBallOpensTheLevelStartPopupAndALockedOneNothing) {
     EXPECT_EQ(popup->targetLevel(), 2);
     EXPECT_TRUE(popup->IsLevelTest());
     EXPECT_TRUE(popup->goals().empty());
+}
+
+TEST_F(StageMapTest, ABallScrollingAcrossTheBandFadesToTheStageScrolledIntoAndBlursOneAhead) {
+    LaunchToTitle();
+    StoreLevelsUpTo(240);
+    DataManager::MyInfo().LevelJump(45);  // Stage 3.
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    ThemeTurningPoint& point = TurningPoint();
+    ThemeManager& themes = *ThemeManager::Instance();
+    ASSERT_EQ(themes.currentTheme(), 2);
+
+    const struct {
+        int stage;  // Whose ball crosses.
+        float step;
+        int theme;  // Shown after the crossing.
+        bool blurred;
+        int themeBehind;  // Held under the fade.
+        bool behindBlurred;
+    } cases[] = {
+        {3, 40, 1, false, 2, false},   // Down into stage 2.
+        {3, -40, 2, false, 1, false},  // And back up into the player's stage.
+        {4, -40, 3, true, 3, true},    // Up into stage 4, ahead of the player.
+        {4, 40, 2, false, 3, true},    // Back out of it: the blur fades to the clear stage 3.
+        {11, -60, 0, true, 0, true},   // Theme 0 at stage 11, ...
+        {11, 60, 9, true, 0, true},    // ... and theme 9 is the one below it.
+    };
+    for (const auto& expected : cases) {
+        ScrollPast(expected.stage, expected.step);
+        EXPECT_EQ(themes.currentTheme(), expected.theme) << expected.stage << " " << expected.step;
+        const ThemeLook& behind = expected.behindBlurred
+                                      ? StageThemeDB::GetBGLobbyBlur(expected.themeBehind)
+                                      : StageThemeDB::GetBGLobby(expected.themeBehind);
+        EXPECT_TRUE(Shows(point.hideTargetBG, behind)) << expected.stage << " " << expected.step;
+        EXPECT_FLOAT_EQ(point.hideTargetBG->alpha(), 1);
+        if (expected.blurred) {
+            EXPECT_TRUE(Shows(point.blurImage, StageThemeDB::GetBGLobbyBlur(expected.theme)));
+            EXPECT_FALSE(point.showTargetBG->gameObject().activeSelf());
+        } else {
+            EXPECT_TRUE(Shows(point.showTargetBG, StageThemeDB::GetBGLobby(expected.theme)));
+            EXPECT_FALSE(point.blurImage->gameObject().activeSelf());
+            EXPECT_LT(point.showTargetBG->alpha(), 1) << "fading in";
+        }
+        RunSeconds(point.changeDuration + 0.1f);
+        EXPECT_FLOAT_EQ(point.showTargetBG->alpha(), 1);
+    }
+
+    // A jump that lands a ball in the band is no scroll across it, nor is anything but a ball.
+    Map().MoveToStage(2);
+    RunFrames(2);
+    ASSERT_EQ(themes.currentTheme(), 9);
+    const float pixelsPerUnit = rt::Layout::Of(List().gameObject()).where.toScreen.yAxis.Length();
+    const float apart = rt::UiScreenPosition(TurningPoint().gameObject()).y -
+                        rt::UiScreenPosition(Map().GetStage(2)->stageBall->gameObject()).y;
+    List().SetOffset(List().offset() + apart / pixelsPerUnit);
+    RunFrames(2);
+    EXPECT_EQ(themes.currentTheme(), 9);
+    rt::GameObject& other = rt::GameObject::Create("Other");
+    for (const rt::GameObject* object : {static_cast<rt::GameObject*>(nullptr), &other}) {
+        point.OnTriggerEnter(object);
+        EXPECT_EQ(themes.currentTheme(), 9);
+    }
 }
 
 }  // namespace

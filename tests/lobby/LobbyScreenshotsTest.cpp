@@ -1,0 +1,123 @@
+#include "data/DataManager.h"
+#include "data/player/LifeSystem.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/map/Stage.h"
+#include "lobby/map/StageTheme.h"
+#include "lobby/map/UIStageListController.h"
+#include "lobby/popups/LevelStartPopup.h"
+#include "lobby/popups/LifePopups.h"
+#include "lobby/popups/LobbyAlerts.h"
+#include "lobby/popups/OptionPopup.h"
+#include "lobby/popups/PopUpRandomLevelStart.h"
+#include "runtime/core/World.h"
+#include "runtime/storage/Preferences.h"
+#include "runtime/ui/ScrollView.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tests/support/OffscreenShots.h"
+
+namespace lark::test {
+namespace {
+
+// Pictures of the title, the lobby and its map and every lobby popup, for a person to look at.
+class LobbyScreenshotsTest : public LobbyTest {
+protected:
+    LobbyScreenshotsTest() { shots_.Open(runtime()); }
+    void OpenWindow() { shots_.Open(runtime()); }
+    void Shoot(const std::string& name) { shots_.Shoot(name); }
+    template <class T>
+    void ShootPopup(const std::string& name) {
+        ASSERT_TRUE(RunUntil([] { return PopupOf<T>() != nullptr; })) << name;
+        RunSeconds(1);
+        Shoot(name);
+    }
+    static UIStageListController& Map() {
+        return *rt::World::Current().Find<UIStageListController>();
+    }
+    // Scrolls the way a drag does, a little each frame, until the background turns to the theme.
+    bool ScrollUntilTheme(int theme, float step) {
+        for (int k = 0; k < 1000; ++k) {
+            if (ThemeManager::Instance()->currentTheme() == theme) return true;
+            Map().vScrollView->SetOffset(Map().vScrollView->offset() + step);
+            RunFrames(1);
+        }
+        return false;
+    }
+
+    OffscreenShots shots_{temp.path() / "shots"};
+};
+
+TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
+    LaunchToTitle();
+    RunSeconds(1);
+    Shoot("title");
+    Tap("Start");
+    AwaitLobby();
+    ShootPopup<PopUpDailyGift>("daily_gift");
+    CloseAllPopups();
+    Shoot("lobby_bottom");
+
+    runtime().Quit();
+    Restart();
+    OpenWindow();
+    LaunchToTitle();
+    StoreLevelsUpTo(200);
+    DataManager::MyInfo().LevelJump(45);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    Shoot("lobby_mid_map");
+    // Down the map out of stage 3 into stage 2: the backgrounds cross-fade, here halfway.
+    ASSERT_TRUE(ScrollUntilTheme(1, 30));
+    RunSeconds(0.5f);
+    Shoot("theme_fade");
+    RunSeconds(1.5f);
+    Shoot("theme_after_fade");
+    // Up the map into stage 4, which the player has not reached: blurred.
+    ASSERT_TRUE(ScrollUntilTheme(3, -30));
+    RunSeconds(2);
+    Shoot("theme_blur");
+}
+
+TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
+    LaunchToTitle();
+    StoreLevelsUpTo(40);
+    DataManager::MyInfo().LevelJump(21);
+    Tap("Start");
+    AwaitLobby();
+    // The daily gift stands in front of the reveal.
+    if (!PopupOf<PopUpNewStage>()) Popup()->Close();
+    ShootPopup<PopUpNewStage>("new_stage");
+    CloseAllPopups();
+    RunSeconds(3);
+    Tap("Start");
+    ShootPopup<LevelStartPopup>("level_start");
+    CloseAllPopups();
+    LobbyManager::Instance()->PopUpOption();
+    ShootPopup<OptionPopup>("option");
+    CloseAllPopups();
+
+    DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
+    ReenterLobby();
+    CloseAllPopups();
+    Shoot("lobby_every_level_cleared");
+    Tap("Start");
+    ShootPopup<PopUpMaxLevelAlert>("max_level_alert");
+    Tap("Play");
+    ShootPopup<PopUpRandomLevelStart>("extra_level");
+    CloseAllPopups();
+
+    while (LifeSystem::Instance()->UseLife()) {
+    }
+    Tap("ExtraLevel");
+    ShootPopup<BonusLifePopup>("bonus_life");
+    Tap("Claim");
+    CloseAllPopups();
+    while (LifeSystem::Instance()->UseLife()) {
+    }
+    Tap("ExtraLevel");
+    ShootPopup<BuyLifePopup>("buy_life");
+}
+
+}  // namespace
+}  // namespace lark::test
