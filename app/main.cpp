@@ -9,7 +9,6 @@
 #include "app/StartupChecks.h"
 #include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkDefines.h"
-#include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/sdl/Speaker.h"
@@ -38,12 +37,9 @@ rt::RuntimeConfig ConfigFor(const Options& options) {
     return config;
 }
 
+// After the window, so that the audio system (and with it the speaker) ends before it.
 void StartSound() {
-    try {
-        rt::Audio::Current().SetOutput(rt::sdl::OpenSpeaker());
-    } catch (const rt::Error& error) {
-        rt::LogWarning("Playing without sound. {0}", error.what());
-    }
+    rt::Audio::Current().SetOutput(rt::sdl::OpenSpeakerInBackground());
 }
 
 // Null when headless.

@@ -18,6 +18,8 @@ public:
     virtual void Play(const std::string& clip, float gain, bool loop) = 0;
     virtual void SetGain(const std::string& clip, float gain) = 0;
     virtual void Stop(const std::string& clip) = 0;
+    // Once a frame, on the frame loop.
+    virtual void Update() {}
 };
 
 // Sounds by clip name. It keeps its own account of what is playing, so the game behaves the same
@@ -55,6 +57,10 @@ public:
     void SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
 
 private:
+    void OnFrameBegin() override {
+        if (output_) output_->Update();
+    }
+
     struct Voice {
         std::string_view category;
         float volume;

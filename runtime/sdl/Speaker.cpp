@@ -74,4 +74,14 @@ std::unique_ptr<AudioOutput> OpenSpeaker() {
     return std::make_unique<Speaker>();
 }
 
+std::unique_ptr<BackgroundOutput> OpenSpeakerInBackground() {
+    return std::make_unique<BackgroundOutput>([] {
+        // SDL frees what it keeps for a thread (its error text) only for threads of its own.
+        const struct ForgetThread {
+            ~ForgetThread() { SDL_TLSCleanup(); }
+        } forget;
+        return OpenSpeaker();
+    });
+}
+
 }  // namespace rt::sdl
