@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "board/input/HintController.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "runtime/core/Error.h"
@@ -68,11 +69,13 @@ BENCHMARK_CAPTURE(DrawLevelFrame, Window, false)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 
-// The same scene when nothing in it changes.
+// The same scene when nothing in it changes. The hint would pulse for 0.6 s of every 3 s of
+// waiting, and those frames are drawn frames.
 void UnchangedLevelFrame(benchmark::State& state, bool offscreen) {
     const auto window = DrawingTo(offscreen);
     if (!window) return state.SkipWithError("No display");
     IdleLevel level(window);
+    rt::World::Current().Find<HintController>()->StopTimer();
     for (auto _ : state) level.runtime().RunFrame();
 }
 BENCHMARK_CAPTURE(UnchangedLevelFrame, Offscreen, true)
