@@ -41,6 +41,43 @@ bool IsDrawable(const Placement& where) {
            where.toScreen.Apply(where.rect.center()).Length() < kFurthestPixel;
 }
 
+// The largest part found, shrinking from the edges, in which every pixel is opaque; empty when
+// that is less than a quarter of the picture.
+SDL_Rect OpaquePart(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.BytesPerPixel != 4 || format.Amask == 0 || SDL_MUSTLOCK(&surface)) return {};
+    const auto opaque = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        return (reinterpret_cast<const Uint32*>(row)[x] & format.Amask) == format.Amask;
+    };
+    const auto allOpaque = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!opaque(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    int left = 0, top = 0, right = surface.w, bottom = surface.h;
+    for (bool shrunk = true; shrunk && left < right && top < bottom;) {
+        shrunk = false;
+        const auto shrink = [&](int& edge, int by, bool opaqueEdge) {
+            if (!opaqueEdge) edge += by, shrunk = true;
+        };
+        shrink(top, 1, allOpaque(left, top, right, top + 1));
+        if (top < bottom) shrink(bottom, -1, allOpaque(left, bottom - 1, right, bottom));
+        if (top < bottom) shrink(left, 1, allOpaque(left, top, left + 1, bottom));
+        if (left < right && top < bottom)
+            shrink(right, -1, allOpaque(right - 1, top, right, bottom));
+    }
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    if (part.w <= 0 || part.h <= 0 || 4 * part.w * part.h < surface.w * surface.h ||
+        !allOpaque(left, top, right, bottom)) {
+        return {};
+    }
+    return part;
+}
+
 bool IsUpright(const Affine& toScreen) {
     return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
 }
@@ -171,7 +208,7 @@ SizedTexture SdlPainter::Upload(const Surface& surface) const {
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), surface->w, surface->h};
+    return {std::move(texture), surface->w, surface->h, nullptr, OpaquePart(*surface)};
 }
 
 SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
@@ -242,12 +279,45 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
         if (const SizedTexture* scaled = ScaledTo(image, part, target)) {
             SDL_SetTextureColorMod(scaled->texture.get(), r, g, b);
             SDL_SetTextureAlphaMod(scaled->texture.get(), a);
-            SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+            if (!CopyUnscaled(*scaled, a, target)) {
+                SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+            }
             return;
         }
     }
+    if (clockwise == 0 && !mirrored && !source && CopyUnscaled(image, a, target)) return;
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Blending costs the software renderer several times what a copy does, and over an opaque pixel
+// it gives the picture's own colour: the opaque middle of a picture is copied, its edges blended.
+bool SdlPainter::CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target) {
+    const SDL_Rect& middle = image.opaque;
+    if (!window_ || SDL_RectEmpty(&middle) || alpha != SDL_ALPHA_OPAQUE ||
+        target.w != image.width || target.h != image.height) {
+        return false;
+    }
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;  // Parts scaled apart could leave seams.
+
+    SDL_Texture* texture = image.texture.get();
+    const auto copy = [&](const SDL_Rect& part) {
+        if (part.w <= 0 || part.h <= 0) return;
+        const SDL_Rect to{target.x + part.x, target.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, texture, &part, &to);
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copy(middle);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const int right = middle.x + middle.w;
+    const int bottom = middle.y + middle.h;
+    copy({0, 0, image.width, middle.y});
+    copy({0, bottom, image.width, image.height - bottom});
+    copy({0, middle.y, middle.x, middle.h});
+    copy({right, middle.y, image.width - right, middle.h});
+    return true;
 }
 
 // SDL's software renderer stretches a picture into a new surface for every scaled copy, and the

@@ -38,6 +38,8 @@ private:
     // `source` null is the whole texture.
     void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
               Color tint);
+    // The whole picture, pixel for pixel, at `target`; false when it needs SDL's own copy.
+    bool CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;  // Only while it draws with the processor.

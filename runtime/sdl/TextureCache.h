@@ -13,6 +13,8 @@ struct SizedTexture {
     int width = 0;
     int height = 0;
     Surface pixels;  // Kept by a painter that scales its pictures itself.
+    // A part with no see-through pixel, which a copy at full opacity need not blend; may be empty.
+    SDL_Rect opaque{};
 };
 
 template <class Key>
