@@ -73,13 +73,18 @@ public:
         posix_spawn_file_actions_destroy(&quiet);
     }
 
+    ~GameProcess() {
+        if (!spawned_) return;
+        kill(child_, SIGKILL);
+        Wait();
+    }
+
     // Runs until the picture is seen, then ends the game as Ctrl+C would.
     std::optional<Launch> Watch(Until until) {
-        if (!spawned_) return std::nullopt;
         Launch launch;
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         bool seen = false;
-        while (!seen && Clock::now() < deadline) {
+        while (spawned_ && !seen && Clock::now() < deadline) {
             std::ifstream file(presents());
             for (std::string line; std::getline(file, line);) {
                 long long shown = 0;
@@ -96,16 +101,26 @@ public:
                     break;
                 }
             }
-            if (!seen && waitpid(child_, nullptr, WNOHANG) == child_) return std::nullopt;
-            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (seen) break;
+            if (waitpid(child_, nullptr, WNOHANG) == child_) spawned_ = false;  // Ended early.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        kill(child_, seen ? SIGTERM : SIGKILL);
+        if (!seen || !spawned_) return std::nullopt;
+        kill(child_, SIGTERM);
+        const auto peak = Wait();
+        if (!peak) return std::nullopt;
+        launch.peakBytes = *peak;
+        return launch;
+    }
+
+    // Waits for the game to end: its largest resident size, or nothing when it failed.
+    std::optional<double> Wait() {
         int status = 0;
         rusage usage{};
-        if (wait4(child_, &status, 0, &usage) != child_) return std::nullopt;
-        launch.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-        if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-        return launch;
+        if (!spawned_ || wait4(child_, &status, 0, &usage) != child_) return std::nullopt;
+        spawned_ = false;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+        return static_cast<double>(usage.ru_maxrss) * 1024;
     }
 
 private:
@@ -150,41 +165,14 @@ BENCHMARK_CAPTURE(LaunchInWindow, ToTitle, Until::Title)
     ->UseManualTime()
     ->Iterations(10);
 
-// Runs the game in a window with fresh player data; false when it fails. `peakBytes` is its
-// largest resident size.
-bool RunGame(std::vector<std::string> arguments, double& peakBytes) {
-    const TempFolder folder;
-    arguments.insert(arguments.begin(), LARKSPIRE_GAME);
-    for (const char* option : {"--data-dir", "--cache-dir"}) {
-        arguments.push_back(option);
-        arguments.push_back(folder.path().string());
-    }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) return false;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return false;
-    peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // What a level played in a window for five seconds takes of memory at most.
 void LevelInWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("No display");
     double peak = 0;
     for (auto _ : state) {
-        if (!RunGame({"--level", "1", "--frames", "300", "--fps", "0"}, peak)) {
-            return state.SkipWithError("The game failed");
-        }
+        const auto played = GameProcess({"--level", "1", "--frames", "300", "--fps", "0"}).Wait();
+        if (!played) return state.SkipWithError("The game failed");
+        peak = std::max(peak, *played);
     }
     state.counters["peak_MB"] = peak / 1e6;
 }
