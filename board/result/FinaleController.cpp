@@ -15,6 +15,7 @@
 #include "data/GameDefine.h"
 #include "framework/events/ObserverData.h"
 #include "framework/util/CollectionUtil.h"
+#include "runtime/core/Format.h"
 #include "runtime/time/Clock.h"
 
 namespace lark {
@@ -121,8 +122,7 @@ void FinaleController::ChangeBlock(TileSlot& slot) {
     slot.DestroyBlock();
     const std::string colour = BlockFactory::Instance()->GetCode();
     const int direction = rt::Random().Range(0, 2);
-    Block& rocket =
-        BlockFactory::Instance()->GetBlock("R" + std::to_string(direction) + "_" + colour);
+    Block& rocket = BlockFactory::Instance()->GetBlock(rt::Format("R{0}_{1}", direction, colour));
     slot.AddBlock(rocket);
     if (auto* special = dynamic_cast<SpecialBlock*>(&rocket)) convertedRockets_.push_back(special);
     ScoreController::Instance()->AddEachScore(GameDefine::CREATE_ROCKET_SCORE);

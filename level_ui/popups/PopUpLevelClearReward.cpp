@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/ItemIds.h"
 #include "framework/util/StringUtil.h"
+#include "runtime/core/Format.h"
 #include "runtime/core/Random.h"
 #include "runtime/time/Timer.h"
 #include "runtime/tween/Tween.h"
@@ -144,7 +145,7 @@ void PopUpLevelClearReward::SetRewared() {
         .SetEase(rt::Ease::InOutElastic)
         .SetOwner(this)
         .OnComplete([this] {
-            txtReward->text = "+" + std::to_string(rewardItem_.Count);
+            txtReward->text = rt::Format("+{0}", rewardItem_.Count);
             txtReward->gameObject().SetActive(true);
             btnClaim->SetActive(true);
         });

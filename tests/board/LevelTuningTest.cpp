@@ -121,7 +121,8 @@ TEST_F(LevelTuningTest, PrintsWinRatesAndSuggestedStars) {
         const int medianMovesLeft = movesLeft.empty() ? -1 : movesLeft[movesLeft.size() / 2];
         std::string taken;
         for (auto left = movesLeft.rbegin(); left != movesLeft.rend(); ++left) {
-            taken += (taken.empty() ? "" : ",") + std::to_string(level.move - *left);
+            if (!taken.empty()) taken += ',';
+            taken += std::to_string(level.move - *left);
         }
         int goalsAlone = 0;
         if (const auto layout = LevelLayout::Parse(level)) {

@@ -1,4 +1,5 @@
 #include "data/level/LevelLayout.h"
+#include "runtime/core/Format.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace lark::test {
@@ -49,7 +50,7 @@ TEST_F(LevelKindCheckTest, RefusesAKindThatCannotBeMadeWhereverItStands) {
         const auto layout = LevelLayout::Parse(level, BlockTables::Shipped(), isBuilt);
         ASSERT_FALSE(layout) << test.text;
         EXPECT_THAT(layout.error(),
-                    HasSubstr("\"" + std::string(test.code) + "\" is of a kind that this version"));
+                    HasSubstr(rt::Format("\"{0}\" is of a kind that this version", test.code)));
     }
 }
 
