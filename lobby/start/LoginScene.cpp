@@ -8,6 +8,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/popups/OptionPopup.h"
@@ -177,7 +178,9 @@ rt::Routine CoLeaveTitle(std::optional<int> level) {
         level.reset();
     }
     if (level) {
-        UILoadingBlocker::Instance()->CloseLoadingBlocker();  // The lobby would have closed it.
+        // The lobby would have closed the blocker and switched the back key on.
+        UILoadingBlocker::Instance()->CloseLoadingBlocker();
+        BackButtonHandler::Instance()->StartBackButtonEvent();
     } else {
         SceneController::SwitchScene(EnumSceneNames::Lobby);
     }

@@ -5,6 +5,7 @@
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "lobby/start/ForceUpdatePopup.h"
+#include "lobby/start/GameStart.h"
 #include "lobby/start/InitScene.h"
 #include "lobby/start/LoginScene.h"
 #include "net/NetworkClient.h"
@@ -16,6 +17,7 @@
 #include "runtime/ui/Text.h"
 #include "services/AssetBundleDataManager.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/LevelPlayer.h"
 
 namespace lark::test {
 namespace {
@@ -87,6 +89,18 @@ TEST_F(LoginSceneTest, ANewerServerVersionShowsTheUpdateNoticeWhichTheBackKeyClo
     PopupManager::Instance()->ClearAll();
     Title().OnVersionChecked({});
     EXPECT_EQ(Popup(), nullptr);
+}
+
+// A level asked for at launch skips the lobby, which is where the back key is switched on.
+TEST_F(LoginSceneTest, ALevelAskedForAtLaunchPausesOnTheBackKey) {
+    LaunchGame(1);
+    ASSERT_TRUE(Reaches("Ingame"));
+    ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
+    ASSERT_EQ(Popup(), nullptr);
+    rt::Input::Current().ReleaseBackKey();
+    RunSeconds(1);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_THAT(Popup()->gameObject().name, testing::HasSubstr("Option"));
 }
 
 TEST_F(LoginSceneTest, TheStartUpSceneMakesOneSocialStarterForTheRun) {
