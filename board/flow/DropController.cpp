@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/drop/BlockDropper.h"
 #include "board/drop/BlockSpawner.h"
 #include "board/flow/GameManager.h"
 #include "board/model/MapDataManager.h"
@@ -58,10 +59,40 @@ rt::Routine DropController::CoCheckDropComplete() {
 // The order of the passes, and of the slots within each, decides which block gets a free slot.
 void DropController::FixedUpdate() {
     if (!isInit_ || !isCheckEnable_) return;
-    StartStraightFalls();
-    StartDiagonalFalls();
+    // Most steps of a fall have every slot taken already, and only pictures on their way: then no
+    // fall or spawn can start, and the two passes that start them would change nothing.
+    if (CanStartAFall()) {
+        StartStraightFalls();
+        StartDiagonalFalls();
+    }
     MoveBlocks();
     CheckDropComplete();
+}
+
+// True when a spawner has an empty slot, or a free slot has a block above it: straight above,
+// through pipes, or one column aside. A free slot that no block can reach, such as one above the
+// board's shape, starts nothing.
+bool DropController::CanStartAFall() const {
+    const MapDataManager& map = *mapDataManager_;
+    const auto holdsBlock = [&](int col, int row) {
+        const TileSlot* slot = map.getTileSlot(col, row);
+        return slot && slot->getBlock();
+    };
+    const auto blockComesDown = [&](const TileSlot& gap) {
+        for (int row = gap.row() + 1;; ++row) {
+            const TileSlot* slot = map.getTileSlot(gap.col(), row);
+            if (!slot) return false;
+            if (slot->getBlock()) return true;
+            if (!slot->IsSleep()) return false;
+        }
+    };
+    return std::ranges::any_of(map.GetAllSlots(), [&](const TileSlot* slot) {
+        if (!slot->IsEmpty()) return false;
+        if (slot->blockSpawner) return true;
+        return BlockDropper::IsDropEnableTile(slot) &&
+               (blockComesDown(*slot) || holdsBlock(slot->col() - 1, slot->row() + 1) ||
+                holdsBlock(slot->col() + 1, slot->row() + 1));
+    });
 }
 
 void DropController::StartStraightFalls() {

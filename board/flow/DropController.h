@@ -43,6 +43,7 @@ public:
 private:
     void FixedUpdate() override;
 
+    bool CanStartAFall() const;
     void StartStraightFalls();
     void StartDiagonalFalls();
     void MoveBlocks();

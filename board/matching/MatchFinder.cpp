@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "blocks/obstacles/Covers.h"
 #include "blocks/specials/BlockTNT.h"
@@ -47,6 +48,56 @@ bool CanMatchingBlock(const Block* block) {
 bool HasArrived(const TileSlot& slot) {
     return rt::Distance(slot.getBlock()->gameObject().position().xy(),
                         slot.gameObject().position().xy()) <= kArrivedDistance;
+}
+
+// Blocks of one kind share their code, and codes are short: most answers need no call to compare
+// memory.
+bool IsSameColour(const std::string& code, const std::string& colour) {
+    if (&code == &colour) return true;
+    if (code.size() != colour.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != colour[i]) return false;
+    }
+    return true;
+}
+
+// Whether the slot's block joins a cascade match of this colour.
+bool IsCascadeMember(const TileSlot& slot, const std::string& colour) {
+    return IsSameColour(slot.Matching_code(), colour) && CanMatchingBlock(slot.getBlock()) &&
+           HasArrived(slot);
+}
+
+// Nearly every landing makes no match. The search proper would then end with no line of three
+// through the slot and no square around it, and so do these few looks; the answer also says how
+// long the two lines were.
+std::optional<SpecialBlockMakeData> CascadeMiss(TileSlot& key) {
+    const MapDataManager& map = *MapDataManager::Instance();
+    const std::string& colour = key.Matching_code();
+    const auto joins = [&](int col, int row) {
+        const TileSlot* slot = map.getTileSlot(key.col() + col, key.row() + row);
+        return slot && IsCascadeMember(*slot, colour);
+    };
+
+    const bool left = joins(-1, 0);
+    const bool right = joins(1, 0);
+    const bool down = joins(0, -1);
+    const bool up = joins(0, 1);
+    const int rowStreak =
+        1 + (left ? 1 + (joins(-2, 0) ? 1 : 0) : 0) + (right ? 1 + (joins(2, 0) ? 1 : 0) : 0);
+    if (rowStreak >= 3) return std::nullopt;
+    const int colStreak =
+        1 + (down ? 1 + (joins(0, -2) ? 1 : 0) : 0) + (up ? 1 + (joins(0, 2) ? 1 : 0) : 0);
+    if (colStreak >= 3) return std::nullopt;
+    if ((left && up && joins(-1, 1)) || (up && right && joins(1, 1)) ||
+        (right && down && joins(1, -1)) || (down && left && joins(-1, -1))) {
+        return std::nullopt;
+    }
+    SpecialBlockMakeData miss;
+    miss.keySlot = &key;
+    miss.isCombo = true;
+    miss.rowStreak = rowStreak;
+    miss.colStreak = colStreak;
+    return miss;
 }
 
 bool HoldsTnt(const TileSlot* slot) {
@@ -205,19 +256,9 @@ private:
     }
 
     bool IsMatching(const TileSlot* slot) const {
-        return slot && IsColour(slot->Matching_code()) && CanMatchingBlock(slot->getBlock()) &&
-               (!match_.isCombo || HasArrived(*slot));
-    }
-
-    // Blocks of one kind share their code, and codes are short: most answers need no call to
-    // compare memory.
-    bool IsColour(const std::string& code) const {
-        if (&code == &colour_) return true;
-        if (code.size() != colour_.size()) return false;
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            if (code[i] != colour_[i]) return false;
-        }
-        return true;
+        return slot && (match_.isCombo ? IsCascadeMember(*slot, colour_)
+                                       : IsSameColour(slot->Matching_code(), colour_) &&
+                                             CanMatchingBlock(slot->getBlock()));
     }
 
     void CheckBubbleObtacle(const TileSlot& slot) {
@@ -263,6 +304,8 @@ SpecialBlockMakeData FindSwapMatch(TileSlot& slot) {
 }
 
 SpecialBlockMakeData FindCascadeMatch(TileSlot& slot) {
+    if (!CanMatchingBlock(slot.getBlock())) return {};
+    if (std::optional<SpecialBlockMakeData> miss = CascadeMiss(slot)) return *std::move(miss);
     SpecialBlockMakeData match = Find(slot, true);
     if (!match.MakesSpecialBlock()) return match;
     match.keySlot = FindKeySlot(match.matchingSlots);

@@ -126,6 +126,7 @@ TEST_F(BlockSpawnerTest, WhatHoldsItBack) {
         {"result popup", result(END), false},
         {"level over", [] { GameManager::Instance()->IsLevelFinish = true; }, false},
         {"slot locked", [] { Slot(0, 0).Lock(); }, false},
+        {"slot asleep", [] { Slot(0, 0).Sleep(); }, true},
         {"spawners locked", BlockSpawner::LockByTime, false},
         {"nothing", [] {}, true},
     };
