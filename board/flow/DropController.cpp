@@ -1,6 +1,7 @@
 #include "board/flow/DropController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/drop/BlockDropper.h"
 #include "board/drop/BlockSpawner.h"
@@ -95,18 +96,39 @@ bool DropController::CanStartAFall() const {
     });
 }
 
+// A block falls straight only within its own column, and only into a free slot: a column without
+// one is passed by. A fall leaves a free slot in its column and a spawner fills one, so no column
+// gains one that had none.
 void DropController::StartStraightFalls() {
-    for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
-        if (Block* block = slot->getBlock()) block->CheckBasicDirectionDropUpdate();
+    const SlotList& slots = mapDataManager_->GetAllSlots();
+    std::array<bool, GameDefine::MAX_COL> hasRoom{};
+    for (const TileSlot* slot : slots) {
+        if (BlockDropper::IsDropEnableTile(slot)) hasRoom[slot->col()] = true;
+    }
+    for (const TileSlot* slot : slots) {
+        if (Block* block = slot->getBlock()) {
+            const TileSlot* own = block->getConnectedSlot();
+            if (own && hasRoom[own->col()]) block->CheckBasicDirectionDropUpdate();
+        }
         if (slot->blockSpawner) slot->blockSpawner->SpawnUpdate();
     }
 }
 
+// A slide goes one row down into a free slot: a row whose next row has none is passed by. The rows
+// are taken from the top, and a slide frees a slot only in the row it leaves.
 void DropController::StartDiagonalFalls() {
+    const MapDataManager& map = *mapDataManager_;
+    std::array<bool, GameDefine::MAX_ROW + 1> roomBelow{};  // By row; row 0 has none.
+    for (const TileSlot* slot : map.GetAllSlots()) {
+        if (BlockDropper::IsDropEnableTile(slot)) roomBelow[slot->row() + 1] = true;
+    }
     for (int row = GameDefine::CURRENT_MAX_ROW; row >= 0; --row) {
         for (int col = 0; col <= GameDefine::CURRENT_MAX_COL; ++col) {
-            Block* block = mapDataManager_->getTileSlot(col, row)->getBlock();
-            if (block) block->CheckDiaDiretionDropOnUpdate();
+            Block* block = map.getTileSlot(col, row)->getBlock();
+            const TileSlot* own = block ? block->getConnectedSlot() : nullptr;
+            if (!own || !roomBelow[own->row()]) continue;  // No fall can start.
+            block->CheckDiaDiretionDropOnUpdate();
+            roomBelow[own->row() + 1] = true;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
@@ -59,6 +60,9 @@ private:
         const std::type_info* type;
         std::uint64_t changes;
         std::vector<void*> found;
+        // Kinds of behaviour that are no T. A failed cast compares type names all the way up the
+        // kind's bases, and whether it fails depends on the kind alone.
+        std::unordered_set<const std::type_info*> strangers;
     };
 
     friend class Behaviour;
@@ -71,7 +75,7 @@ private:
         const std::type_info* type = &typeid(T);
         auto listing = std::ranges::find(listings_, type, &Listing::type);
         if (listing == listings_.end()) {
-            listing = listings_.insert(listing, {type, changes_ - 1, {}});
+            listing = listings_.insert(listing, {type, changes_ - 1, {}, {}});
         }
         if (listing->changes == changes_) return listing->found;
         listing->changes = changes_;
@@ -79,8 +83,12 @@ private:
         for (const auto& object : objects_) {
             if (!object->activeInHierarchy()) continue;
             for (const auto& behaviour : object->behaviours()) {
+                const std::type_info* kind = &typeid(*behaviour);
+                if (listing->strangers.contains(kind)) continue;
                 if (auto* match = dynamic_cast<T*>(behaviour.get())) {
                     listing->found.push_back(const_cast<void*>(static_cast<const void*>(match)));
+                } else {
+                    listing->strangers.insert(kind);
                 }
             }
         }
