@@ -11,13 +11,15 @@
 namespace lark::test {
 namespace {
 
-// A whole recorded level, headless, from the building of its scene to its last turn.
+// A whole recorded level, headless, from the building of its scene to its last turn. Each run
+// starts from empty save folders: the requests that a level queues for a server that never
+// answers would otherwise pile up, and every later start would read them all again.
 void PlayRecordedLevel(benchmark::State& state) {
     const Replay replay = Replay::Load("rockets");
-    const TempFolder folder;
     double turns = 0;
     double gameSeconds = 0;
     for (auto _ : state) {
+        const TempFolder folder;
         rt::Runtime runtime({.folders = {folder.path(), folder.path(), LARKSPIRE_ASSETS_DIR}});
         if (replay.Play(false).score != replay.outcome.score) {
             state.SkipWithError("The replay no longer ends as recorded");
@@ -53,11 +55,11 @@ constexpr int kTurns = 16;
 
 void PlaySpecialsBoard(benchmark::State& state) {
     const LevelData level = SpecialsLevel();
-    const TempFolder folder;
     double turns = 0;
     double gameSeconds = 0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
+        const TempFolder folder;
         rt::Runtime runtime(
             {.seed = seed, .folders = {folder.path(), folder.path(), LARKSPIRE_ASSETS_DIR}});
         rt::SeededRandom choice(seed++);

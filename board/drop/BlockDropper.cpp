@@ -62,10 +62,6 @@ void BlockDropper::SetPositionByCoordi(int col, int row) {
 
 // Starting.
 
-bool BlockDropper::IsDropEnableTile(const TileSlot* slot) {
-    return slot && slot->IsEmpty() && slot->IsOpen() && !slot->blockSpawner;
-}
-
 bool BlockDropper::CanStartDrop() const {
     return currentDropState == State::IDLE && _connectedBlock->getConnectedSlot() &&
            _connectedBlock->IsDropEnableBlock();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/model/BoardTypes.h"
+#include "board/model/TileSlot.h"
 #include "data/GameDefine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Math.h"
@@ -10,7 +11,6 @@
 namespace lark {
 
 class Block;
-class TileSlot;
 
 // Moves the block on its scene object under gravity, one fixed step at a time.
 //
@@ -59,7 +59,9 @@ public:
     // The rules of the fall.
 
     // Whether a block may fall into the slot. One that a spawner feeds is kept for the spawner.
-    static bool IsDropEnableTile(const TileSlot* slot);
+    static bool IsDropEnableTile(const TileSlot* slot) {
+        return slot && slot->IsEmpty() && slot->IsOpen() && !slot->blockSpawner;
+    }
     // Whether a hole or a block that cannot fall closes the column above the slot.
     static bool CheckOnMyLine(const TileSlot& slot);
     // How far above another block a block rests when they are `offsetX` apart sideways.

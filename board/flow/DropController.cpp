@@ -135,7 +135,9 @@ void DropController::StartDiagonalFalls() {
 
 void DropController::MoveBlocks() {
     for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
-        if (Block* block = slot->getBlock()) block->OnDropUpdate();
+        Block* block = slot->getBlock();
+        // A block at rest has nothing to move.
+        if (block && block->currentDropState() != BLOCK_DROP_STATE::IDLE) block->OnDropUpdate();
     }
 }
 

@@ -63,18 +63,26 @@ bool IsSameColour(const std::string& code, const std::string& colour) {
 
 // Whether the slot's block joins a cascade match of this colour.
 bool IsCascadeMember(const TileSlot& slot, const std::string& colour) {
-    return IsSameColour(slot.Matching_code(), colour) && CanMatchingBlock(slot.getBlock()) &&
+    const Block* block = slot.getBlock();
+    return block && IsSameColour(block->Matching_Code(), colour) && CanMatchingBlock(block) &&
            HasArrived(slot);
 }
+
+// How long the two lines through a slot are when a landing there makes no match.
+struct Miss {
+    int rowStreak = 1;
+    int colStreak = 1;
+};
 
 // Nearly every landing makes no match. The search proper would then end with no line of three
 // through the slot and no square around it, and so do these few looks; the answer also says how
 // long the two lines were.
-std::optional<SpecialBlockMakeData> CascadeMiss(TileSlot& key) {
+std::optional<Miss> CascadeMiss(const TileSlot& key, const std::string& colour) {
     const MapDataManager& map = *MapDataManager::Instance();
-    const std::string& colour = key.Matching_code();
-    const auto joins = [&](int col, int row) {
-        const TileSlot* slot = map.getTileSlot(key.col() + col, key.row() + row);
+    const int col = key.col();
+    const int row = key.row();
+    const auto joins = [&](int colOffset, int rowOffset) {
+        const TileSlot* slot = map.getTileSlot(col + colOffset, row + rowOffset);
         return slot && IsCascadeMember(*slot, colour);
     };
 
@@ -82,21 +90,17 @@ std::optional<SpecialBlockMakeData> CascadeMiss(TileSlot& key) {
     const bool right = joins(1, 0);
     const bool down = joins(0, -1);
     const bool up = joins(0, 1);
-    const int rowStreak =
-        1 + (left ? 1 + (joins(-2, 0) ? 1 : 0) : 0) + (right ? 1 + (joins(2, 0) ? 1 : 0) : 0);
-    if (rowStreak >= 3) return std::nullopt;
-    const int colStreak =
-        1 + (down ? 1 + (joins(0, -2) ? 1 : 0) : 0) + (up ? 1 + (joins(0, 2) ? 1 : 0) : 0);
-    if (colStreak >= 3) return std::nullopt;
+    Miss miss;
+    miss.rowStreak +=
+        (left ? 1 + (joins(-2, 0) ? 1 : 0) : 0) + (right ? 1 + (joins(2, 0) ? 1 : 0) : 0);
+    if (miss.rowStreak >= 3) return std::nullopt;
+    miss.colStreak +=
+        (down ? 1 + (joins(0, -2) ? 1 : 0) : 0) + (up ? 1 + (joins(0, 2) ? 1 : 0) : 0);
+    if (miss.colStreak >= 3) return std::nullopt;
     if ((left && up && joins(-1, 1)) || (up && right && joins(1, 1)) ||
         (right && down && joins(1, -1)) || (down && left && joins(-1, -1))) {
         return std::nullopt;
     }
-    SpecialBlockMakeData miss;
-    miss.keySlot = &key;
-    miss.isCombo = true;
-    miss.rowStreak = rowStreak;
-    miss.colStreak = colStreak;
     return miss;
 }
 
@@ -304,8 +308,16 @@ SpecialBlockMakeData FindSwapMatch(TileSlot& slot) {
 }
 
 SpecialBlockMakeData FindCascadeMatch(TileSlot& slot) {
-    if (!CanMatchingBlock(slot.getBlock())) return {};
-    if (std::optional<SpecialBlockMakeData> miss = CascadeMiss(slot)) return *std::move(miss);
+    const Block* block = slot.getBlock();
+    if (!CanMatchingBlock(block)) return {};
+    if (const std::optional<Miss> miss = CascadeMiss(slot, block->Matching_Code())) {
+        SpecialBlockMakeData match;
+        match.keySlot = &slot;
+        match.isCombo = true;
+        match.rowStreak = miss->rowStreak;
+        match.colStreak = miss->colStreak;
+        return match;
+    }
     SpecialBlockMakeData match = Find(slot, true);
     if (!match.MakesSpecialBlock()) return match;
     match.keySlot = FindKeySlot(match.matchingSlots);

@@ -1,5 +1,8 @@
 #include "data/tables/BlockTables.h"
 
+#include <map>
+#include <string>
+
 #include "data/GameDefine.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Log.h"
@@ -9,20 +12,31 @@
 namespace lark {
 namespace {
 
-BlockTables ReadShipped() {
+// Every game that a process runs reads the file again, as its folders may differ; a text read
+// before is not parsed again.
+const BlockTables& ReadShipped() {
+    static std::map<std::string, BlockTables, std::less<>> parsed;
+    static const BlockTables none;
     const auto path = rt::Folders::Current().readOnly / "blockTables.json";
-    const auto text = platform::ReadFile(path);
-    auto tables = text ? platform::json::Read<BlockTables>(*text) : platform::Failure{text.error()};
-    if (tables) return std::move(*tables);
-    rt::LogError("Cannot use {0}: {1}", path.string(), tables.error());
-    return {};
+    auto text = platform::ReadFile(path);
+    if (!text) {
+        rt::LogError("Cannot use {0}: {1}", path.string(), text.error());
+        return none;
+    }
+    if (const auto known = parsed.find(*text); known != parsed.end()) return known->second;
+    auto tables = platform::json::Read<BlockTables>(*text);
+    if (!tables) {
+        rt::LogError("Cannot use {0}: {1}", path.string(), tables.error());
+        return none;
+    }
+    return parsed.emplace(std::move(*text), std::move(*tables)).first->second;
 }
 
 }  // namespace
 
 const BlockTables& BlockTables::Shipped() {
-    static auto& tables = rt::Static<std::optional<BlockTables>>();
-    if (!tables) tables = ReadShipped();
+    static auto& tables = rt::Static<const BlockTables*>(nullptr);
+    if (!tables) tables = &ReadShipped();
     return *tables;
 }
 

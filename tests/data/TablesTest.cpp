@@ -1,6 +1,7 @@
 #include "data/GlobalDataStorage.h"
 #include "data/GlobalFunctions.h"
 #include "data/level/LevelLayout.h"
+#include "platform/files/Files.h"
 #include "runtime/core/Error.h"
 #include "tests/data/DataTest.h"
 
@@ -56,6 +57,26 @@ TEST_F(KindTablesTest, WithoutTheTablesNoLevelIsValid) {
     Restart();
     EXPECT_FALSE(LevelLayout::Parse({.block_data = std::string(80, '/'), .drop_rate = "b1_1"}));
     EXPECT_THAT(TakeErrors(), OneErrorWith("blockTables.json"));
+}
+
+TEST_F(KindTablesTest, EachGameHasTheTablesOfItsOwnFolder) {
+    const auto shipped = platform::ReadFile(config.folders.readOnly / "blockTables.json");
+    ASSERT_TRUE(shipped);
+    std::string changed = *shipped;
+    const std::string wood = R"("template": "BlockWood")";
+    changed.replace(changed.find(wood), wood.size(), R"("template": "BlockToaster")");
+    ASSERT_TRUE(platform::WriteFileWhole(temp.path() / "blockTables.json", changed));
+    const auto templateOf = [](std::string_view code) {
+        return BlockTables::Shipped().blockSpecDB.getBlockSpec(code)->templateName;
+    };
+
+    const std::filesystem::path assets = config.folders.readOnly;
+    for (const auto& [folder, name] :
+         {std::pair{assets, "BlockWood"}, {temp.path(), "BlockToaster"}, {assets, "BlockWood"}}) {
+        config.folders.readOnly = folder;
+        Restart();
+        EXPECT_EQ(templateOf("ot"), name) << folder;
+    }
 }
 
 using GameInfoTest = DataTest;
