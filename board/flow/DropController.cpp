@@ -96,39 +96,47 @@ bool DropController::CanStartAFall() const {
     });
 }
 
-// A block falls straight only within its own column, and only into a free slot: a column without
-// one is passed by. A fall leaves a free slot in its column and a spawner fills one, so no column
-// gains one that had none.
+// A block falls straight only within its own column, and only into a free slot below it: a block
+// with none below it is passed by. A fall frees only the slot it leaves, above the one it fell
+// into, and a spawner fills its own slot, so no block gains a free slot below it meanwhile.
 void DropController::StartStraightFalls() {
     const SlotList& slots = mapDataManager_->GetAllSlots();
-    std::array<bool, GameDefine::MAX_COL> hasRoom{};
+    std::array<int, GameDefine::MAX_COL> lowestRoom;  // By column; MAX_ROW for none.
+    lowestRoom.fill(GameDefine::MAX_ROW);
     for (const TileSlot* slot : slots) {
-        if (BlockDropper::IsDropEnableTile(slot)) hasRoom[slot->col()] = true;
+        if (BlockDropper::IsDropEnableTile(slot)) {
+            lowestRoom[slot->col()] = std::min(lowestRoom[slot->col()], slot->row());
+        }
     }
     for (const TileSlot* slot : slots) {
         if (Block* block = slot->getBlock()) {
             const TileSlot* own = block->getConnectedSlot();
-            if (own && hasRoom[own->col()]) block->CheckBasicDirectionDropUpdate();
+            if (own && lowestRoom[own->col()] < own->row()) block->CheckBasicDirectionDropUpdate();
         }
         if (slot->blockSpawner) slot->blockSpawner->SpawnUpdate();
     }
 }
 
-// A slide goes one row down into a free slot: a row whose next row has none is passed by. The rows
-// are taken from the top, and a slide frees a slot only in the row it leaves.
+// A slide goes one row down and one column aside into a free slot: a block with neither of those
+// free is passed by. A slide fills a free slot and frees the one it leaves, which is counted as
+// free from then on.
 void DropController::StartDiagonalFalls() {
     const MapDataManager& map = *mapDataManager_;
-    std::array<bool, GameDefine::MAX_ROW + 1> roomBelow{};  // By row; row 0 has none.
+    // By column and row, with a column of margin on each side.
+    std::array<std::array<bool, GameDefine::MAX_ROW>, GameDefine::MAX_COL + 2> room{};
     for (const TileSlot* slot : map.GetAllSlots()) {
-        if (BlockDropper::IsDropEnableTile(slot)) roomBelow[slot->row() + 1] = true;
+        if (BlockDropper::IsDropEnableTile(slot)) room[slot->col() + 1][slot->row()] = true;
     }
     for (int row = GameDefine::CURRENT_MAX_ROW; row >= 0; --row) {
         for (int col = 0; col <= GameDefine::CURRENT_MAX_COL; ++col) {
             Block* block = map.getTileSlot(col, row)->getBlock();
             const TileSlot* own = block ? block->getConnectedSlot() : nullptr;
-            if (!own || !roomBelow[own->row()]) continue;  // No fall can start.
+            if (!own || own->row() == 0) continue;  // No fall can start.
+            const int x = own->col() + 1;
+            const int below = own->row() - 1;
+            if (!room[x - 1][below] && !room[x + 1][below]) continue;
             block->CheckDiaDiretionDropOnUpdate();
-            roomBelow[own->row() + 1] = true;
+            room[x][own->row()] = true;
         }
     }
 }
