@@ -33,8 +33,10 @@ void PlayRecordedLevel(benchmark::State& state) {
 }
 BENCHMARK(PlayRecordedLevel)->Unit(benchmark::kMillisecond);
 
-// A board laid with specials of every kind, played with random swaps. Few specials drop: with
-// many, one turn can cascade for thousands of frames, and the figure would measure that turn.
+// A board laid with specials of every kind, played with random swaps. It drops the five colours
+// of the recorded level, so that the two differ in the specials they start with and not in how
+// often plain drops cascade (four colours cascade far more). Few specials drop: with many, one
+// turn can cascade for thousands of frames, and the figure would measure that turn.
 LevelData SpecialsLevel() {
     LevelData level = LevelFromPicture(R"(
         v     v     v     v     v     v     v     v     v
@@ -46,7 +48,7 @@ LevelData SpecialsLevel() {
         ?     ?     ?     ?     ?     ?     ?     ?     ?
         R1_b3 ?     B_b4  ?     T_b1  R0_b4 ?     UFO   ?
         ?     ?     ?     ?     ?     ?     ?     ?     ?)");
-    SetDropRates(level, "b1_50/b2_50/b3_50/b4_50/Rr_b1_1/T_b2_1/B_b3_1");
+    SetDropRates(level, "b1_20/b3_20/b4_20/b5_20/b6_20/Rr_b1_1/T_b3_1/B_b4_1");
     return level;
 }
 
