@@ -172,18 +172,21 @@ TEST_F(WindowTest, AScaledWindowShowsPartsThatTouchWithoutSeams) {
         SDL_SetWindowSize(&window.native(), width, height);
         RunFrames(1);
         SDL_Surface* shown = SDL_GetWindowSurface(&window.native());
-        ASSERT_TRUE(shown && shown->w == width && shown->h == height);
+        ASSERT_TRUE(shown && shown->w == width && shown->h == height &&
+                    shown->format->BytesPerPixel == 4);
         ASSERT_EQ(SDL_LockSurface(shown), 0);
-        const auto at = [&](float x, float y) {
-            // From the screen's own pixels, centred in the window, to the window's.
-            const float scale = std::min(width, height) / 200.0f;
-            const int column = static_cast<int>((width - 200 * scale) / 2 + x * scale);
-            const int row = static_cast<int>((height - 200 * scale) / 2 + y * scale);
+        const auto shownAt = [&](int column, int row) {
             Rgba color{};
             SDL_GetRGBA(static_cast<const Uint32*>(shown->pixels)[row * shown->pitch / 4 + column],
                         shown->format, &color[0], &color[1], &color[2], &color[3]);
             color[3] = 255;
             return color;
+        };
+        const auto at = [&](float x, float y) {
+            // From the screen's own pixels, centred in the window, to the window's.
+            const float scale = std::min(width, height) / 200.0f;
+            return shownAt(static_cast<int>((width - 200 * scale) / 2 + x * scale),
+                           static_cast<int>((height - 200 * scale) / 2 + y * scale));
         };
         // Every pixel a screen's pixel inside the panels' edges, counted from the top.
         const auto inside = [](float x, float y) {
