@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/core/Error.h"
+#include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/render/Renderer.h"
@@ -113,6 +114,9 @@ void OnKeyDown(SDL_Keycode key, Input& input) {
 
 // Whether the window's picture may have been lost or stretched, and needs drawing again.
 bool AsksForPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        return true;
+    }
     if (event.type != SDL_WINDOWEVENT) return false;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
@@ -159,12 +163,19 @@ struct Window::Devices {
         : video(StartVideo(options.offscreen)),
           window(OpenWindow(options)),
           renderer(OpenRenderer(window.get(), options)),
-          painter(*renderer, options.height) {}
+          painter(*renderer, options.height),
+          width(options.width),
+          height(options.height) {}
 
     Subsystem video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlPainter painter;
+    int width;
+    int height;
+    // The frame at the screen's size, while the window is scaled; goes before the renderer.
+    Texture frame;
+    bool noFrameTexture = false;  // Once it could not be made: draws straight into the window.
     // What the window shows, unless `stale`.
     DrawList shown;
     bool stale = true;
@@ -180,6 +191,7 @@ void Window::OnFrameBegin() {
     Input& input = Input::Current();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (AsksForPicture(event)) devices_->stale = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET) devices_->frame.reset();
         Deliver(event, Runtime::Current(), input);
     }
     // Both do nothing unless the setting changes.
@@ -192,10 +204,56 @@ void Window::OnFrameEnd() {
     DrawList frame;
     DrawScene(frame);
     if (frame == devices_->shown && !devices_->stale) return;
+    SDL_Texture* target = FrameTarget();
     frame.Replay(devices_->painter);
+    if (target) ShowFrame();
     SDL_RenderPresent(devices_->renderer.get());
     devices_->shown = std::move(frame);
     devices_->stale = false;
+}
+
+SDL_Texture* Window::FrameTarget() {
+    SDL_Renderer* renderer = devices_->renderer.get();
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if ((scaleX == 1 && scaleY == 1) || devices_->noFrameTexture) {
+        devices_->frame.reset();
+        return nullptr;
+    }
+    if (!devices_->frame) {
+        Uint32 format = SDL_GetWindowPixelFormat(devices_->window.get());
+        if (SDL_BITSPERPIXEL(format) != 32 || SDL_ISPIXELFORMAT_ALPHA(format)) {
+            format = SDL_PIXELFORMAT_RGB888;
+        }
+        devices_->frame.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET,
+                                                devices_->width, devices_->height));
+    }
+    SDL_Texture* target = devices_->frame.get();
+    if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+        LogWarning("Cannot draw the scaled window in one piece, so thin seams may show: {0}",
+                   SDL_GetError());
+        devices_->frame.reset();
+        devices_->noFrameTexture = true;
+        return nullptr;
+    }
+    return target;
+}
+
+// One copy, smoothed, into the middle of the window; the bars beside it stay black.
+void Window::ShowFrame() {
+    SDL_Renderer* renderer = devices_->renderer.get();
+    SDL_Texture* picture = devices_->frame.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+}
+
+SDL_Window& Window::native() {
+    return *devices_->window;
 }
 
 Screenshot Window::Capture() {

@@ -161,6 +161,50 @@ TEST_F(WindowTest, AScreenshotReadsBackAsItWasDrawn) {
     EXPECT_TRUE(pixels == shot.pixels);
 }
 
+// A rounded panel is drawn in parts, and two panels touch: scaled one by one, their edges would
+// round apart and leave lines of background through the red.
+TEST_F(WindowTest, AScaledWindowShowsPartsThatTouchWithoutSeams) {
+    ui::AddPanel(root, "Rounded", {{0, 30}, {150, 90}}, {1, 0, 0, 1}, 30);
+    ui::AddPanel(root, "Left", {{-37.5f, -55}, {75, 50}}, {1, 0, 0, 1}, 0);
+    ui::AddPanel(root, "Right", {{37.5f, -55}, {75, 50}}, {1, 0, 0, 1}, 0);
+
+    for (const auto& [width, height] : {std::pair{333, 333}, {275, 290}, {157, 157}}) {
+        SDL_SetWindowSize(&window.native(), width, height);
+        RunFrames(1);
+        SDL_Surface* shown = SDL_GetWindowSurface(&window.native());
+        ASSERT_TRUE(shown && shown->w == width && shown->h == height &&
+                    shown->format->BytesPerPixel == 4);
+        ASSERT_EQ(SDL_LockSurface(shown), 0);
+        const auto shownAt = [&](int column, int row) {
+            Rgba color{};
+            SDL_GetRGBA(static_cast<const Uint32*>(shown->pixels)[row * shown->pitch / 4 + column],
+                        shown->format, &color[0], &color[1], &color[2], &color[3]);
+            color[3] = 255;
+            return color;
+        };
+        const auto at = [&](float x, float y) {
+            // From the screen's own pixels, centred in the window, to the window's.
+            const float scale = std::min(width, height) / 200.0f;
+            return shownAt(static_cast<int>((width - 200 * scale) / 2 + x * scale),
+                           static_cast<int>((height - 200 * scale) / 2 + y * scale));
+        };
+        // Every pixel a screen's pixel inside the panels' edges, counted from the top.
+        const auto inside = [](float x, float y) {
+            const float dx = x - std::clamp(x, 55.0f, 145.0f);
+            const float dy = y - std::clamp(y, 55.0f, 85.0f);
+            return dx * dx + dy * dy <= 26 * 26 || (x > 27 && x < 173 && y > 132 && y < 178);
+        };
+        std::vector<std::string> seams;
+        for (float y = 20; y < 180; y += 0.25f) {
+            for (float x = 20; x < 180; x += 0.25f) {
+                if (inside(x, y) && at(x, y) != kRed) seams.push_back(rt::Format("{0},{1}", x, y));
+            }
+        }
+        SDL_UnlockSurface(shown);
+        EXPECT_THAT(seams, ::testing::IsEmpty()) << width << "x" << height;
+    }
+}
+
 TEST_F(WindowTest, DeliversTheMouseEscapeFocusAndClose) {
     int clicks = 0;
     ui::AddButton(root, "Top", {{0, 80}, {40, 40}}, "").onClick.Add({this, [&] { ++clicks; }});
