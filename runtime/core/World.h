@@ -83,7 +83,8 @@ private:
         for (const auto& object : objects_) {
             if (!object->activeInHierarchy()) continue;
             for (const auto& behaviour : object->behaviours()) {
-                const std::type_info* kind = &typeid(*behaviour);
+                const Behaviour& held = *behaviour;  // typeid of a plain reference: no side effect
+                const std::type_info* kind = &typeid(held);
                 if (listing->strangers.contains(kind)) continue;
                 if (auto* match = dynamic_cast<T*>(behaviour.get())) {
                     listing->found.push_back(const_cast<void*>(static_cast<const void*>(match)));

@@ -95,7 +95,9 @@ public:
     // Waits for the popup, taps its button as a finger would, and returns once the player may
     // swap, another popup waits, or the level scene has been left or loaded anew.
     void Answer(const std::string& text) {
-        const auto [popupName, buttonName] = AnswerFrom(text);
+        const auto answer = AnswerFrom(text);
+        const std::string& popupName = answer.popup;
+        const std::string& buttonName = answer.button;
         rt::Runtime& runtime = rt::Runtime::Current();
         const auto shown = [&popupName] {
             const PopupBase* popup = PopupManager::Instance()->GetActivePopup();
