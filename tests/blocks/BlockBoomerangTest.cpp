@@ -1,6 +1,10 @@
 #include "blocks/specials/BlockBoomerang.h"
 
+#include <string>
+#include <vector>
+
 #include "blocks/effects/EffectFactory.h"
+#include "blocks/specials/BoomerangTarget.h"
 #include "board/flow/DropController.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/pieces/BlockFactory.h"
@@ -78,6 +82,84 @@ TEST_F(BlockBoomerangTest, EachModeChoosesItsOwnKindOfTarget) {
             EXPECT_EQ(chosen->coordi(), target);
         }
         RunSeconds(1.5f);
+    }
+}
+
+// Each case leaves one candidate at the rank it tests, with what would win at the ranks above it
+// taken away: by the mode, by a block another boomerang chose, by a slot a splash search marked,
+// or by goals already met.
+TEST_F(BlockBoomerangTest, TheTargetSearchTakesEachModesRanksInOrder) {
+    using G = GameDefine;
+    const struct {
+        int mode;
+        const char* goals;
+        const char* board;
+        Coordi own, target;
+        std::vector<Coordi> targeted = {}, marked = {};
+        std::vector<std::string> met = {};  // Goals with nothing left to collect.
+    } cases[] = {
+        // Splash: the one open slot without splash, then (none left) the default search.
+        {G::SPLASH_MODE, "tsp_9", "b1@tsp ot1@tsp B_b3@tsp b2 b1@tsp", {2, 0}, {3, 0}},
+        {G::SPLASH_MODE,
+         "tsp_9",
+         "b1@tsp ot1@tsp B_b3@tsp b2 b1@tsp",
+         {2, 0},
+         {1, 0},
+         {},
+         {{3, 0}}},
+        {G::SPLASH_MODE, "tsp_9", "b1@tsp b2@tsp B_b3 b2 ot1@tsp", {2, 0}, {4, 0}},
+        // Bring-down: the first block under a piece, going down past a chosen one.
+        {G::BRING_DOWN_MODE, "brf_1", "brf ot2 b3\n b1 b4 b5\n b2 B_b3 b5", {1, 0}, {0, 1}},
+        {G::BRING_DOWN_MODE,
+         "brf_1",
+         "brf ot2 b3\n b1 b4 b5\n b2 B_b3 b5",
+         {1, 0},
+         {0, 0},
+         {{0, 1}}},
+        {G::BRING_DOWN_MODE,
+         "brf_1",
+         "brf ot2 b3\n b1 b4 b5\n b2 B_b3 b5",
+         {1, 0},
+         {0, 0},
+         {},
+         {{0, 1}}},
+        // Tile: a cover one hit from clearing, then any other, then the default search.
+        {G::TILE_MODE, "b7_99", "b1~th2 b1~th1 B_b3 b2~th3 ot2", {2, 0}, {1, 0}},
+        {G::TILE_MODE, "b7_99", "b1~th2 b1~th1 B_b3 b2 ot2", {2, 0}, {0, 0}, {{1, 0}}},
+        {G::TILE_MODE, "b7_99", "b1 b1 B_b3 b2 ot2", {2, 0}, {4, 0}},
+        // Collect: a piece still missing, even a plain one beside an obstacle, and not one met.
+        {G::COLLECT_MODE, "b4_9", "ot2 b2 B_b3 b4 R1_b1", {2, 0}, {3, 0}},
+        {G::COLLECT_MODE, "b4_9/ot_9", "b4 b2 B_b3 b4 ot2", {2, 0}, {4, 0}, {}, {}, {"b4"}},
+        // Goals met: the goal search still takes goal pieces, obstacles before plain blocks.
+        {G::COLLECT_MODE, "b4_9/ot_9", "b4 b2 B_b3 b4 ot2", {2, 0}, {4, 0}, {}, {}, {"b4", "ot"}},
+        {G::COLLECT_MODE, "b4_9", "ot2 b2 B_b3 b4 R1_b1", {2, 0}, {3, 0}, {}, {}, {"b4"}},
+        // Then obstacles, plain blocks, specials, and last anything, chosen or not.
+        {G::COLLECT_MODE, "b7_99", "R1_b1 b2 B_b3 ot2 b2", {2, 0}, {3, 0}},
+        {G::COLLECT_MODE, "b7_99", "R1_b1 b2 B_b3 ot2 .", {2, 0}, {1, 0}, {{3, 0}}},
+        {G::COLLECT_MODE, "b7_99", "R1_b1 b2 B_b3 ot2 .", {2, 0}, {1, 0}, {}, {{3, 0}}},
+        {G::COLLECT_MODE, "b7_99", "R1_b1 b2 B_b3 ot2 .", {2, 0}, {0, 0}, {{1, 0}, {3, 0}}},
+        {G::COLLECT_MODE, "b7_99", ". b2 B_b3 . .", {2, 0}, {1, 0}, {{1, 0}}},
+    };
+    for (const auto& c : cases) {
+        // Above a splash board, holes: its empty slots would be candidates too.
+        std::string board = c.board;
+        if (c.mode == G::SPLASH_MODE) {
+            for (int row = 0; row < 8; ++row) board = "#  #  #  #  #\n" + board;
+        }
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.board << " " << c.targeted.size()
+                                        << c.marked.size() << c.met.size());
+        Build(board, c.mode, c.goals);
+        for (const Coordi cell : c.targeted) BlockAt(cell.col, cell.row).SetWasBooTargeted(true);
+        for (const Coordi cell : c.marked) Slot(cell.col, cell.row).isAlreadyBoomerangTarget = true;
+        for (const std::string& code : c.met) IngameDataStorage::Instance()->collectGoals[code] = 0;
+        // Several times, where the rank above draws among more than one: a splash search marks
+        // what it chose, so it asks once.
+        for (int draw = 0; draw < (c.mode == G::SPLASH_MODE ? 1 : 8); ++draw) {
+            const TileSlot* chosen = GetTargetBYOrderOfpriority(&Slot(c.own.col, c.own.row), c.own);
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ(chosen->coordi(), c.target) << draw;
+        }
+        for (const Coordi cell : c.targeted) BlockAt(cell.col, cell.row).SetWasBooTargeted(false);
     }
 }
 

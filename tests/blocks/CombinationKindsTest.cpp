@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "blocks/effects/Effector.h"
 #include "blocks/specials/BlockRocket.h"
+#include "blocks/specials/BoomerangMixes.h"
 #include "board/flow/DropController.h"
+#include "board/model/MapDataManager.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/pieces/SpecialBlock.h"
 #include "runtime/core/Format.h"
@@ -143,6 +146,82 @@ TEST_F(CombinationKindsTest, AConvertedTargetWhoseCoverSurvivesIsHeldBackAndEnds
     EXPECT_EQ(held.code(), GameDefine::TNT);
     EXPECT_EQ(held.currentState, BLOCK_STATE::IDLE);
     EXPECT_BOARD("* T_b1+oro1 *\n * * *");
+}
+
+// With no uncovered special to set off, the covered ones made are still let go of at the end.
+TEST_F(CombinationKindsTest, AUfoCombinationWhoseMadeSpecialsAreAllCoveredReleasesThem) {
+    const struct {
+        const char *partner, *made;
+    } cases[] = {
+        {"R0_b1", GameDefine::ROCKET}, {"T_b1", GameDefine::TNT}, {"B_b1", GameDefine::BOOMERANG}};
+    for (const auto& [partner, made] : cases) {
+        SCOPED_TRACE(partner);
+        Build(std::string("b2 b1+oro2 b2\n UFO ") + partner + " b3");
+        Swapped({1, 0}, {0, 0});
+        RunSeconds(3);
+        Block& held = BlockAt(1, 1);
+        EXPECT_EQ(held.code(), made);
+        EXPECT_EQ(held.currentState, BLOCK_STATE::IDLE);
+        EXPECT_TRUE(held.GetBlockCover());
+        EXPECT_FALSE(DropController::Instance()->HasDropLock());
+    }
+}
+
+// From a splash slot these choose a slot by the splash search, which marks it; their landing
+// takes the mark off again, so later boomerangs may choose it.
+TEST_F(CombinationKindsTest, ASplashCombinationsLandingClearsTheMarkOfItsTarget) {
+    const char* kPairs[] = {"B_b1@tsp R1_b2@tsp", "T_b1@tsp B_b2@tsp", "B_b1@tsp B_b2@tsp"};
+    for (const char* pair : kPairs) {
+        SCOPED_TRACE(pair);
+        LevelData level =
+            LevelFromPicture(std::string("b3@tsp b4@tsp b5 b3 b4\n") + pair + " b3@tsp b5 b4");
+        level.game_mode = GameDefine::SPLASH_MODE;
+        level.goal_data = "tsp_99";
+        Build(level);
+        Swapped({1, 0}, {0, 0});
+        const auto marked = [] {
+            return std::ranges::count_if(
+                MapDataManager::Instance()->GetAllSlots(),
+                [](const TileSlot* slot) { return slot->isAlreadyBoomerangTarget; });
+        };
+        RunFrames(10);
+        EXPECT_GT(marked(), 0);
+        RunSeconds(4);
+        EXPECT_EQ(marked(), 0);
+        EXPECT_FALSE(DropController::Instance()->HasDropLock());
+    }
+}
+
+// A flight picks its clip by the colour, and a level may use all seven.
+TEST_F(CombinationKindsTest, EveryBoomerangFlightHasItsClipsInEveryColour) {
+    const struct {
+        const char* code;
+        BLOCK_ROCKET_DIRECTION direction;
+    } kinds[] = {{GameDefine::BOOMERANG, {}},
+                 {"r_boo", BLOCK_ROCKET_DIRECTION::ROW},
+                 {"r_boo", BLOCK_ROCKET_DIRECTION::COL},
+                 {"t_boo", {}}};
+    for (char digit = '1'; digit <= '7'; ++digit) {
+        const std::string colour = std::string("b") + digit;
+        for (const auto& [code, direction] : kinds) {
+            SCOPED_TRACE(testing::Message()
+                         << code << " " << colour << " " << static_cast<int>(direction));
+            Build(". b1 ot2 b2 ot2");
+            auto& special = dynamic_cast<SpecialBlock&>(BlockFactory::Instance()->GetBlock(code));
+            Slot(0, 0).AddBlock(special);
+            special.SetMatchingCode(colour);
+            if (auto* rocketBoomerang = dynamic_cast<BlockRocketBoomerang*>(&special)) {
+                rocketBoomerang->SetDirection(direction);
+            }
+            special.Run();
+            const rt::GameObject* takeOff =
+                rt::World::Current().FindByName("FX_Block_B" + std::string(1, digit) + "Action");
+            EXPECT_TRUE(takeOff && takeOff->activeInHierarchy());
+            RunSeconds(3);
+            EXPECT_FALSE(Logged("Unknown animation trigger"));
+            EXPECT_FALSE(DropController::Instance()->HasDropLock());
+        }
+    }
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST(DistortTest, RippleAndWaveMovePixelsAndAnythingElseLeavesThemAlone) {
     rt::Distort(image, kSide, kSide, ripple);
     EXPECT_NE(image, original);
     // A short image is left alone rather than read past its end.
-    std::vector<std::uint32_t> small(10);
+    std::vector<std::uint32_t> small(10, 7);
     rt::Distort(small, kSide, kSide, ripple);
+    EXPECT_EQ(small, std::vector<std::uint32_t>(10, 7));
 }
 
 }  // namespace

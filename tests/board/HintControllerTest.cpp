@@ -61,7 +61,7 @@ TEST_F(HintControllerTest, TheBestRankWinsWithItsBlocks) {
             return targets.size() == blocks;
         })) << board;
         EXPECT_TRUE(Hint().GetHintTargets()) << board;
-        EXPECT_EQ(PictureOfBoard(), PictureOfBoard());  // The search leaves the board alone.
+        EXPECT_BOARD(board);  // The search leaves the board alone.
     }
 }
 

@@ -167,6 +167,64 @@ TEST_F(LevelResultTest, TheResultWaitsForFlyingPiecesAndActsOnce) {
     EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, fails + 1);
 }
 
+// As on the fail road: a success waits for the pieces still flying, and the last landing, or any
+// later call, does not record it a second time.
+TEST_F(LevelResultTest, TheSuccessWaitsForFlyingPiecesAndActsOnce) {
+    GlobalDataStorage::Instance()->levelSuccessTotalCount = 0;
+    SwitchTo(Winnable(1));
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    LevelResultChecker& checker = *LevelResultChecker::Instance();
+    rt::GameObject& first = rt::GameObject::Create("Piece1");
+    rt::GameObject& second = rt::GameObject::Create("Piece2");
+    rt::GameObject& late = rt::GameObject::Create("Piece3");
+    checker.AddCollectingEffect(&first);
+    checker.AddCollectingEffect(&second);
+
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil([] { return Result() == CURRENT_LEVEL_RESULT::SUCCESS; }));
+    RunSeconds(1);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(GlobalDataStorage::Instance()->levelSuccessTotalCount, 0);
+    checker.RemoveCollectingEffect(&first);
+    checker.RemoveCollectingEffect(&first);  // Not in the list any more.
+    EXPECT_FALSE(Popup());
+    checker.RemoveCollectingEffect(&second);
+    // A piece that lands before the popup has opened.
+    checker.AddCollectingEffect(&late);
+    checker.RemoveCollectingEffect(&late);
+    ASSERT_TRUE(Shows<PopUpLevelSuccess>());
+    checker.RemoveCollectingEffect(&second);
+    RunSeconds(1);
+    EXPECT_EQ(GlobalDataStorage::Instance()->levelSuccessTotalCount, 1);
+    EXPECT_EQ(rt::World::Current().FindAll<PopUpLevelSuccess>().size(), 1u);
+    Popup()->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(Popup());
+}
+
+// The player's skip makes the rockets that are still to come at once; none is lost, nor the
+// count-down's score. No tap reaches it yet: nothing puts the input into its finale state.
+TEST_F(LevelResultTest, ASkippedFinaleKeepsItsRocketsAndItsScore) {
+    LevelPlayer player(Winnable(6));
+    player.Begin();
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil([] { return Result() == CURRENT_LEVEL_RESULT::FINALE; }));
+    const int scoreBefore = ScoreController::Instance()->Score();
+    FinaleController& finale = *LevelResultChecker::Instance()->finaleController;
+    ASSERT_TRUE(RunUntil([&] { return finale.convertedRockets().size() == 1; }));
+    finale.SkipFinale();
+    EXPECT_TRUE(finale.IsSkip);
+    // All queued at once; the one already waiting on its timer comes when that fires.
+    EXPECT_EQ(finale.convertedRockets().size(), 4u);
+    ASSERT_TRUE(RunUntil([] { return Result() != CURRENT_LEVEL_RESULT::FINALE; }));
+    EXPECT_EQ(Result(), CURRENT_LEVEL_RESULT::SUCCESS);
+    EXPECT_EQ(finale.convertedRockets().size(), 5u);
+    EXPECT_EQ(RocketsOnBoard(), 0);
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_GE(ScoreController::Instance()->Score(), scoreBefore + 3000 * 47 + 500);
+    EXPECT_EQ(IngameDataStorage::Instance()->score, ScoreController::Instance()->Score());
+}
+
 TEST_F(LevelResultTest, FiveMovesCostFiveHundredJewelsAndArriveWithTheFlight) {
     const struct {
         int jewels;
@@ -259,6 +317,30 @@ TEST_F(LevelResultTest, EachEarnedThreeMovesReportsOneAdvertView) {
         if (!rewards) TakeErrors();  // The failed reward's line.
         RunSeconds(2);
         EXPECT_EQ(views, reports) << restartPopup << ready << rewards;
+    }
+}
+
+// The extra-moves popup, declined or with an advert that fails, shows an interstitial when the
+// run's try count is at least one and even.
+TEST_F(LevelResultTest, TheExtraMovesPopupShowsAnInterstitialOnAnEvenTryCount) {
+    const struct {
+        int tries;
+        bool advert;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {2, true}, {1, true}};
+    for (const auto& [tries, advert] : cases) {
+        Restart();
+        SwitchTo(Losable());
+        adverts.rewards = false;
+        LoseFirstMove();
+        DataManager::StatisticInfo().level_try_all_count_this_session = tries;
+        Press("No thanks");
+        ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+        DataManager::StatisticInfo().level_try_all_count_this_session = 0;  // As a save does.
+        Press(advert ? "Watch" : "No thanks");
+        if (advert) TakeErrors();  // The failed reward's line.
+        ASSERT_TRUE(Shows<PopUpLevelRestart>());
+        EXPECT_EQ(adverts.interstitials, tries >= 1 && tries % 2 == 0 ? 1 : 0) << tries << advert;
+        adverts.interstitials = 0;
     }
 }
 
@@ -392,6 +474,34 @@ TEST_F(LevelResultTest, TheScoreCountsStarsAtTheirThresholdsAndStartsAgainWithEa
     LevelPlayer again(level);
     again.Begin();
     EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), 0);
+}
+
+// Due on level 7, or from the second success on above level 6, and never for a paying player.
+TEST_F(LevelResultTest, AnInterstitialIsDueAtExactlyItsCountAndLevel) {
+    const struct {
+        int successesBefore, gid, current, paying;
+        bool due;
+    } cases[] = {{0, 12, 12, 0, false}, {1, 12, 12, 0, true}, {1, 12, 6, 0, false},
+                 {1, 12, 7, 0, true},   {0, 7, 7, 0, true},   {0, 6, 6, 0, false},
+                 {1, 12, 12, 1, false}, {0, 7, 7, 1, false}};
+    for (const auto& c : cases) {
+        Restart();
+        GameOptionInfo::Ad_interstitial_on = true;
+        GlobalDataStorage::Instance()->levelSuccessTotalCount = c.successesBefore;
+        LevelData level = Winnable(1);
+        level.gid = c.gid;
+        SwitchTo(level);
+        DataManager::UserInfo().myInfo.current_game_level = c.current;
+        DataManager::StatisticInfo().isPaymentUser = c.paying;
+        ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        Drag(kFirstMove);
+        ASSERT_TRUE(Shows<PopUpLevelSuccess>());
+        SCOPED_TRACE(testing::Message()
+                     << c.successesBefore << " " << c.gid << " " << c.current << " " << c.paying);
+        EXPECT_EQ(GlobalDataStorage::Instance()->canShowInterstitialAD, c.due);
+        EXPECT_EQ(GlobalDataStorage::Instance()->levelSuccessTotalCount,
+                  c.due ? 0 : c.successesBefore + 1);
+    }
 }
 
 // A reload that does not finish the level must leave nothing of the old scene listening.

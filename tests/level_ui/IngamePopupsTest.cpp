@@ -1,5 +1,7 @@
 #include "level_ui/popups/IngamePopups.h"
 
+#include "net/NetworkClient.h"
+#include "net/records/Requests.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/LevelTest.h"
 
@@ -103,6 +105,31 @@ TEST_F(IngamePopupsTest, TheQuitPopupLeavesForTheLobbyOrTriesAgain) {
     ASSERT_TRUE(RunUntil([this] { return Shown<PopUpExitIngame>() != nullptr; }));
     Press("Leave");
     EXPECT_TRUE(Reaches("Lobby"));
+}
+
+// Retry gives the level up: online the server hears of one fail of it, offline of none.
+TEST_F(IngamePopupsTest, RetrySendsOneFailCountOnline) {
+    for (const bool online : {true, false}) {
+        Restart();
+        LevelData level = LevelFromPicture(kTwoMoves);
+        level.gid = 4;
+        SwitchTo(level);
+        std::vector<int> sent;
+        NetworkClient::Instance()->networkCore().kept.Add({this, [&sent](const NetEvent& ev) {
+                                                               if (const auto* fail =
+                                                                       ev.As<Net_LevelFailCount>())
+                                                                   sent.push_back(fail->gid);
+                                                           }});
+        device.reachable = online;
+        OpenOptions();
+        Press("Quit");
+        ASSERT_TRUE(RunUntil([this] { return Shown<PopUpExitIngame>() != nullptr; }));
+        const rt::Ref<GameManager> before = &Manager();
+        Press("Retry");
+        ASSERT_TRUE(RunUntil([&] { return before.Expired() && LevelPlayer::IsPlayersTurn(); }));
+        RunSeconds(1);
+        EXPECT_EQ(sent, online ? std::vector<int>{4} : std::vector<int>{}) << online;
+    }
 }
 
 }  // namespace

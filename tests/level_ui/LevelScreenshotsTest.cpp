@@ -19,7 +19,16 @@ class LevelScreenshotsTest : public LevelTest {
 protected:
     LevelScreenshotsTest() { OpenWindow(); }
     void OpenWindow() { shots_.Open(runtime()); }
-    void Shoot(const std::string& name) { shots_.Shoot(name); }
+    // The picture must show each of these parts of the active popup, else of the scene.
+    void Shoot(const std::string& name, std::initializer_list<std::string_view> parts) {
+        std::vector<const rt::GameObject*> regions;
+        for (const std::string_view part : parts) regions.push_back(Part(part));
+        shots_.Shoot(name, regions);
+    }
+    static const rt::GameObject* Part(std::string_view name) {
+        if (Popup()) return Popup()->gameObject().FindChild(name);
+        return rt::World::Current().FindByName(name);
+    }
     template <class T>
     bool Shows() {
         return RunUntil([] { return dynamic_cast<T*>(Popup()) != nullptr; });
@@ -45,18 +54,18 @@ TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
     SwitchTo(Level(5, "b1_3/b4_4"));
     ASSERT_TRUE(Shows<PopUpLevelStartSlidePopUp>());
     RunSeconds(1);
-    Shoot("start_slide");
+    Shoot("start_slide", {"Panel"});
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     RunSeconds(1);
-    Shoot("hud");
+    Shoot("hud", {"MOVES", "Pause"});
     Manager().BtnPause();
     ASSERT_TRUE(Shows<PopUpOptionIngame>());
     RunSeconds(1);
-    Shoot("option");
+    Shoot("option", {"Panel", "Quit"});
     Press("Quit");
     ASSERT_TRUE(Shows<PopUpExitIngame>());
     RunSeconds(1);
-    Shoot("quit");
+    Shoot("quit", {"Panel", "Retry"});
 }
 
 TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
@@ -66,28 +75,28 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
     Drag(kFirstMove);
     ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
     RunSeconds(1);
-    Shoot("continue");
+    Shoot("continue", {"Panel", "Buy"});
     Press("Buy");
     ASSERT_TRUE(ShowsNamed("PopUpJewelStore"));
     RunSeconds(1);
-    Shoot("jewel_notice");
+    Shoot("jewel_notice", {"Panel", "OK"});
     Popup()->Close();
     ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
     Press("No thanks");
     ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
     RunSeconds(1);
-    Shoot("extra_moves");
+    Shoot("extra_moves", {"Panel", "Watch"});
     device.reachable = false;
     Press("Watch");
     ASSERT_TRUE(ShowsNamed("PopUpConnectionLost"));
     RunSeconds(1);
-    Shoot("connection_lost");
+    Shoot("connection_lost", {"Panel", "OK"});
     Popup()->Close();
     ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
     device.reachable = true;
     Press("Watch");
     RunSeconds(0.5f);
-    Shoot("advert_overlay");
+    shots_.Shoot("advert_overlay", {rt::World::Current().FindByName("Curtain")});
     ASSERT_TRUE(RunUntil([] { return LevelPlayer::IsPlayersTurn() && Moves() == 3; }));
 
     IngameDataStorage::Instance()->moveCount.Set(1);
@@ -97,7 +106,7 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
     Press("No thanks");
     ASSERT_TRUE(Shows<PopUpLevelRestart>());
     RunSeconds(1);
-    Shoot("restart");
+    Shoot("restart", {"Panel", "Advert"});
 }
 
 TEST_F(LevelScreenshotsTest, ThePopupsOfAWin) {
@@ -113,12 +122,16 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfAWin) {
         Drag(kFirstMove);
         ASSERT_TRUE(Shows<PopUpLevelSuccess>());
         RunSeconds(3);
-        Shoot(gid == 10 ? "success_reward" : "success");
+        if (gid == 10) {
+            Shoot("success_reward", {"Back", "Claim"});
+        } else {
+            Shoot("success", {"Panel", "NextOrOk"});
+        }
     }
     Press("NextOrOk");
     ASSERT_TRUE(ShowsNamed("LevelStartPopup"));
     RunSeconds(1);
-    Shoot("level_start");
+    Shoot("level_start", {"Panel", "Play"});
 }
 
 // Blocks from the spawners appear at the board's top edge, not above its frame.
@@ -180,7 +193,7 @@ TEST_F(LevelScreenshotsTest, FlightsPassUnderTheDigits) {
             if (!shot &&
                 piece->gameObject().position().y > Slot(0, 8).gameObject().position().y + 2.6f) {
                 shot = true;
-                Shoot("flight_under_digits");
+                Shoot("flight_under_digits", {"Goals", "Pause"});
             }
         }
     }

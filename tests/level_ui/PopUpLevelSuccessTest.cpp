@@ -3,6 +3,9 @@
 #include <set>
 
 #include "level_ui/popups/PopUpLevelClearReward.h"
+#include "lobby/popups/LobbyAlerts.h"
+#include "net/NetworkClient.h"
+#include "net/records/Requests.h"
 #include "runtime/art/PlaceholderAtlas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
@@ -35,6 +38,15 @@ protected:
         ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
     }
     static int Current() { return DataManager::UserInfo().GetCurrentGameLevel(); }
+    // The jewels, then the counts of the items and boosters 2 to 8.
+    static std::vector<int> Holdings() {
+        const UserInfo& me = DataManager::MyInfo();
+        std::vector<int> held{me.cash};
+        for (int id = 2; id <= 8; ++id) {
+            held.push_back(me.GetMyItemInfo(id) ? me.GetMyItemInfo(id)->item_cnt : 0);
+        }
+        return held;
+    }
     static PopUpLevelClearReward& Reward() {
         auto* popup = dynamic_cast<PopUpLevelSuccess*>(PopupManager::Instance()->GetActivePopup());
         if (popup) panel_ = popup->RewardResultPanel->GetInChildren<PopUpLevelClearReward>();
@@ -56,6 +68,12 @@ TEST_F(PopUpLevelSuccessTest, TheGaugeFillsOneStepForAForwardClearAndOpensTheBox
         {30, 30, "9 / 10", "10 / 10", "Next", 31, true},
         {40, 40, "9 / 10", "10 / 10", "OK", 41, true},
         {5, 37, "6 / 10", "6 / 10", "Next", 37, false},
+        // A tenth level played again gives no second gift.
+        {10, 40, "9 / 10", "9 / 10", "OK", 40, false},
+        {30, 31, "0 / 10", "0 / 10", "Next", 31, false},
+        // The last level of a stage, and the one before it.
+        {20, 20, "9 / 10", "10 / 10", "OK", 21, true},
+        {19, 19, "8 / 10", "9 / 10", "Next", 20, false},
     };
     for (const auto& c : cases) {
         Restart();
@@ -90,6 +108,55 @@ TEST_F(PopUpLevelSuccessTest, AnEarlyCloseStillAdvancesAndRewardsOnce) {
 
 // On a tenth level the box stands in front of the button: a tap there does not leave the level,
 // Claim puts the box away, and then the button leads on.
+// Whether the timer or the close gets there first.
+TEST_F(PopUpLevelSuccessTest, ASuccessIsRecordedOnce) {
+    for (const bool early : {false, true}) {
+        Restart();
+        int sent = 0;
+        int gid = 0;
+        const auto count = [&](const NetEvent& ev) {
+            if (const auto* success = ev.As<Net_LevelSuccessCount>()) {
+                ++sent;
+                gid = success->gid;
+            }
+        };
+        Win(23, 23);
+        NetworkClient::Instance()->networkCore().kept.Add({this, count});
+        if (!early) RunSeconds(2);
+        Popup()->Close();
+        RunSeconds(2);
+        EXPECT_EQ(sent, 1) << early;
+        EXPECT_EQ(gid, 23) << early;
+        EXPECT_EQ(Current(), 24) << early;
+    }
+}
+
+// A replayed tenth level shows the gauge as it stands and grants nothing, even when closed at once.
+TEST_F(PopUpLevelSuccessTest, AnEarlyCloseOfAReplayedTenthLevelGivesNoGift) {
+    Win(10, 40);
+    const std::vector<int> before = Holdings();
+    PopUpLevelClearReward& reward = Reward();
+    Popup()->Close();
+    EXPECT_FALSE(reward.rewardItem());
+    RunSeconds(2);
+    EXPECT_EQ(Holdings(), before);
+    EXPECT_EQ(Current(), 40);
+}
+
+// OK after the last level of a stage leads to the lobby, which reveals the next stage.
+TEST_F(PopUpLevelSuccessTest, OkAtAStagesEndLeadsToTheRevealOfTheNext) {
+    Win(20, 20);
+    RunSeconds(3);
+    EXPECT_THAT(Texts(), Contains("OK"));
+    ASSERT_TRUE(Reward().gameObject().activeInHierarchy());
+    Reward().OnClickClaim();
+    RunSeconds(1);
+    Press("NextOrOk");
+    ASSERT_TRUE(Reaches("Lobby"));
+    EXPECT_TRUE(RunUntil([] { return rt::World::Current().Find<PopUpNewStage>() != nullptr; }));
+    EXPECT_EQ(Current(), 21);
+}
+
 TEST_F(PopUpLevelSuccessTest, TheRewardBoxComesFirstAndClaimingItBringsBackTheButton) {
     Win(30, 30);
     PopUpLevelClearReward& reward = Reward();
@@ -115,7 +182,7 @@ TEST_F(PopUpLevelSuccessTest, TheRewardBoxComesFirstAndClaimingItBringsBackTheBu
 }
 
 TEST_F(PopUpLevelSuccessTest, TheInterstitialComesOnAnEvenTryCount) {
-    for (const int tries : {1, 2, 3}) {
+    for (const int tries : {0, 1, 2, 3, 4}) {
         Restart();
         LevelData level = LevelFromPicture(kTwoMoves);
         SwitchTo(level);
@@ -127,7 +194,7 @@ TEST_F(PopUpLevelSuccessTest, TheInterstitialComesOnAnEvenTryCount) {
         DataManager::StatisticInfo().level_try_all_count_this_session = 0;  // As a save does.
         RunSeconds(1);
         popup->Close();
-        EXPECT_EQ(adverts.interstitials, tries == 2 ? 1 : 0) << tries;
+        EXPECT_EQ(adverts.interstitials, tries == 2 || tries == 4 ? 1 : 0) << tries;
         adverts.interstitials = 0;
     }
 }
@@ -150,15 +217,23 @@ TEST_F(PopUpLevelSuccessTest, TheRewardRowIsTheFirstWhoseRunningRateReachesTheDr
     EXPECT_EQ(total, 100);
 }
 
+// Each kind goes where it belongs, by its amount, and nowhere else.
 TEST_F(PopUpLevelSuccessTest, JewelsArePaidWhenThePanelShowsAndItemsGoToTheirIds) {
+    using Type = LEVEL_CLEAR_REWARD_TYPE;
     SwitchTo(LevelFromPicture(kTwoMoves));
-    UserInfo& me = DataManager::MyInfo();
-    const int cash = me.cash;
-    PopUpLevelClearReward::SaveReward({.RewardType = LEVEL_CLEAR_REWARD_TYPE::COIN, .Count = 100});
-    EXPECT_EQ(me.cash, cash + 100);
-    const int hammers = me.GetMyItemInfo(2)->item_cnt;
-    PopUpLevelClearReward::SaveReward({.RewardType = LEVEL_CLEAR_REWARD_TYPE::HAMMER, .Count = 2});
-    EXPECT_EQ(me.GetMyItemInfo(2)->item_cnt, hammers + 2);
+    const struct {
+        Type type;
+        int count;
+        int at;  // 0 the jewels, else the item's id.
+    } cases[] = {{Type::COIN, 100, 0},  {Type::HAMMER, 2, 2}, {Type::HRocket, 3, 3},
+                 {Type::VRocket, 4, 4}, {Type::Bomb, 5, 5},   {Type::ROCKET, 6, 6},
+                 {Type::TNT, 7, 7},     {Type::WILD, 8, 8}};
+    for (const auto& [type, count, at] : cases) {
+        std::vector<int> expected = Holdings();
+        expected[static_cast<std::size_t>(at == 0 ? 0 : at - 1)] += count;
+        PopUpLevelClearReward::SaveReward({.RewardType = type, .Count = count});
+        EXPECT_EQ(Holdings(), expected) << static_cast<int>(type);
+    }
 }
 
 // Every row shows a drawing of its own, not the grey box with a name that stands in for missing

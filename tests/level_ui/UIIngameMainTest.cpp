@@ -78,6 +78,27 @@ TEST_F(UIIngameMainTest, TheScoreBarFillsAt1Point2TimesTheThirdStarAndLightsTheN
     EXPECT_EQ(bar.scoreSlider->value(), 6000);  // Full.
 }
 
+// A trophy lights at exactly its score, not a point later, and one point short lights none.
+TEST_F(UIIngameMainTest, EachTrophyLightsAtExactlyItsScore) {
+    LevelData level = LevelFromPicture(kTwoMoves);
+    level.star_point_1 = 1000;
+    level.star_point_2 = 2000;
+    level.star_point_3 = 5000;
+    UIIngameTopScore& bar = Start(level).score();
+    ScoreManager& total = *ScoreManager::Instance();
+    const struct {
+        int add;
+        int lit;  // The highest trophy shown, 0 for none.
+    } steps[] = {{999, 0}, {1, 1}, {999, 1}, {1, 2}, {2999, 2}, {1, 3}};
+    for (const auto& [add, lit] : steps) {
+        total.AddScore(add);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(bar.TrophyIcons[i]->activeSelf(), i < lit)
+                << total.totalScore().Get() << " trophy " << i + 1;
+        }
+    }
+}
+
 TEST_F(UIIngameMainTest, AGoalIsDoneOnceAndLaterPiecesChangeNothingThatShows) {
     LevelData level = LevelFromPicture(kTwoMoves);
     level.goal_data = "b1_2/b2_5/b4_1";
@@ -93,7 +114,12 @@ TEST_F(UIIngameMainTest, AGoalIsDoneOnceAndLaterPiecesChangeNothingThatShows) {
     EXPECT_EQ(goals.goals()[1].count->text, "5");
 
     Collect("b9");  // Not on the panel: a warning, and nothing changes.
+    EXPECT_TRUE(Logged("The goal panel has no goal b9"));
+    EXPECT_EQ(goals.Left("b1"), -2);
     EXPECT_EQ(goals.Left("b2"), 5);
+    EXPECT_EQ(goals.Left("b4"), 1);
+    EXPECT_EQ(goals.goals()[1].count->text, "5");
+    EXPECT_EQ(goals.goals()[2].count->text, "1");
 }
 
 TEST_F(UIIngameMainTest, MoreGoalsThanLayoutsShowTheFirstFourAndNoGoalsNoPanel) {
@@ -104,7 +130,12 @@ TEST_F(UIIngameMainTest, MoreGoalsThanLayoutsShowTheFirstFourAndNoGoalsNoPanel) 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The goal panel: 5 goals, but room for 4"),
                                           HasSubstr("The popup's goal panel: 5 goals")));
     EXPECT_EQ(goals.goals().size(), 4u);
-    Collect("b5");  // Counted, but not on the panel.
+    Collect("b5");  // Beyond the panel: a warning, and the four shown stay as they were.
+    EXPECT_TRUE(Logged("The goal panel has no goal b5"));
+    for (std::size_t i = 0; i < goals.goals().size(); ++i) {
+        EXPECT_EQ(goals.goals()[i].count->text, "1") << i;
+        EXPECT_FALSE(goals.goals()[i].done->activeSelf()) << i;
+    }
 
     Restart();
     level.goal_data = "";

@@ -12,6 +12,8 @@
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/OffscreenShots.h"
@@ -24,12 +26,33 @@ class LobbyScreenshotsTest : public LobbyTest {
 protected:
     LobbyScreenshotsTest() { shots_.Open(runtime()); }
     void OpenWindow() { shots_.Open(runtime()); }
-    void Shoot(const std::string& name) { shots_.Shoot(name); }
+    // The picture must show each of these parts of the scene.
+    void Shoot(const std::string& name, std::initializer_list<std::string_view> parts) {
+        std::vector<const rt::GameObject*> regions;
+        for (const std::string_view part : parts) {
+            regions.push_back(rt::World::Current().FindByName(part));
+        }
+        shots_.Shoot(name, regions);
+    }
+    // The lobby's bars, and the sky of the backdrop that shows whole.
+    void ShootLobby(const std::string& name) {
+        const rt::GameObject* sky = nullptr;
+        for (const ThemeBackdrop* backdrop : rt::World::Current().FindAll<ThemeBackdrop>()) {
+            if (backdrop->gameObject().activeInHierarchy() && backdrop->sky &&
+                rt::Layout::Of(backdrop->sky->gameObject()).alpha > 0.99f) {
+                sky = &backdrop->sky->gameObject();
+            }
+        }
+        shots_.Shoot(name, {rt::World::Current().FindByName("TopObjects"),
+                            rt::World::Current().FindByName("Start"), sky});
+    }
+    // The popup's panel and one of its buttons.
     template <class T>
-    void ShootPopup(const std::string& name) {
+    void ShootPopup(const std::string& name, std::string_view button) {
         ASSERT_TRUE(RunUntil([] { return PopupOf<T>() != nullptr; })) << name;
         RunSeconds(1);
-        Shoot(name);
+        const rt::GameObject& popup = Popup()->gameObject();
+        shots_.Shoot(name, {popup.FindChild("Panel"), popup.FindChild(button)});
     }
     static UIStageListController& Map() {
         return *rt::World::Current().Find<UIStageListController>();
@@ -50,12 +73,12 @@ protected:
 TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
     LaunchToTitle();
     RunSeconds(1);
-    Shoot("title");
+    Shoot("title", {"Background", "Start"});
     Tap("Start");
     AwaitLobby();
-    ShootPopup<PopUpDailyGift>("daily_gift");
+    ShootPopup<PopUpDailyGift>("daily_gift", "Claim");
     CloseAllPopups();
-    Shoot("lobby_bottom");
+    ShootLobby("lobby_bottom");
 
     runtime().Quit();
     Restart();
@@ -66,17 +89,17 @@ TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
     Tap("Start");
     AwaitLobby();
     CloseAllPopups();
-    Shoot("lobby_mid_map");
+    ShootLobby("lobby_mid_map");
     // Down the map out of stage 3 into stage 2: the backgrounds cross-fade, here halfway.
     ASSERT_TRUE(ScrollUntilTheme(1, 30));
     RunSeconds(0.5f);
-    Shoot("theme_fade");
+    Shoot("theme_fade", {"TopObjects", "Start"});
     RunSeconds(1.5f);
-    Shoot("theme_after_fade");
+    ShootLobby("theme_after_fade");
     // Up the map into stage 4, which the player has not reached: blurred.
     ASSERT_TRUE(ScrollUntilTheme(3, -30));
     RunSeconds(2);
-    Shoot("theme_blur");
+    ShootLobby("theme_blur");
 }
 
 TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
@@ -87,36 +110,36 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     AwaitLobby();
     // The daily gift stands in front of the reveal.
     if (!PopupOf<PopUpNewStage>()) Popup()->Close();
-    ShootPopup<PopUpNewStage>("new_stage");
+    ShootPopup<PopUpNewStage>("new_stage", "Sky");
     CloseAllPopups();
     RunSeconds(3);
     Tap("Start");
-    ShootPopup<LevelStartPopup>("level_start");
+    ShootPopup<LevelStartPopup>("level_start", "Play");
     CloseAllPopups();
     LobbyManager::Instance()->PopUpOption();
-    ShootPopup<OptionPopup>("option");
+    ShootPopup<OptionPopup>("option", "Quit");
     CloseAllPopups();
 
     DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
     ReenterLobby();
     CloseAllPopups();
-    Shoot("lobby_every_level_cleared");
+    ShootLobby("lobby_every_level_cleared");
     Tap("Start");
-    ShootPopup<PopUpMaxLevelAlert>("max_level_alert");
+    ShootPopup<PopUpMaxLevelAlert>("max_level_alert", "Play");
     Tap("Play");
-    ShootPopup<PopUpRandomLevelStart>("extra_level");
+    ShootPopup<PopUpRandomLevelStart>("extra_level", "Play");
     CloseAllPopups();
 
     while (LifeSystem::Instance()->UseLife()) {
     }
     Tap("ExtraLevel");
-    ShootPopup<BonusLifePopup>("bonus_life");
+    ShootPopup<BonusLifePopup>("bonus_life", "Claim");
     Tap("Claim");
     CloseAllPopups();
     while (LifeSystem::Instance()->UseLife()) {
     }
     Tap("ExtraLevel");
-    ShootPopup<BuyLifePopup>("buy_life");
+    ShootPopup<BuyLifePopup>("buy_life", "Buy");
 }
 
 }  // namespace

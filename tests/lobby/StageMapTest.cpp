@@ -96,6 +96,42 @@ TEST_F(StageMapTest, BallsShowTheirStateStarsAndGiftsAroundThePlayersLevel) {
     }
 }
 
+// The gate into a stage opens when its first level is the player's, not at the stage below's last.
+TEST_F(StageMapTest, TheStageGateOpensAtTheFirstLevelPastTheLastOfTheStageBelow) {
+    const struct {
+        int current;
+        bool locked;
+        LEVEL_BALL_STATE last, first;
+    } cases[] = {{20, true, LEVEL_BALL_STATE::NOW, LEVEL_BALL_STATE::LOCK},
+                 {21, false, LEVEL_BALL_STATE::CLEARED, LEVEL_BALL_STATE::NOW}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        LaunchToTitle();
+        StoreLevelsUpTo(60);
+        DataManager::MyInfo().LevelJump(c.current);
+        Tap("Start");
+        AwaitLobby();
+        CloseAllPopups();
+        RunSeconds(3);  // The reveal's scroll.
+        Map().MoveToStage(2);
+        RunFrames(1);
+        const Stage* stage = Map().GetStage(2);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(Shown(stage->stageBall->lockObject), c.locked);
+        EXPECT_EQ(Shown(stage->stageBall->unLockObject), !c.locked);
+        const LevelBall* first = Map().GetLevelBall(2, 21);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->currentState(), c.first);
+        Map().MoveToStage(1);
+        RunFrames(1);
+        const LevelBall* last = Map().GetLevelBall(1, 20);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->currentState(), c.last);
+        runtime().Quit();
+        Restart();
+    }
+}
+
 TEST_F(StageMapTest, TheMapHasAStageForEveryTwentyStoredLevelsAndReusedItemsForgetTheirStage) {
     LaunchToTitle();
     StoreLevelsUpTo(1001);

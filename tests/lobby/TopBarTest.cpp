@@ -56,6 +56,45 @@ TEST_F(TopBarTest, TheLifeTimerShowsTheNextLifeFullOrTheUnlimitedTime) {
     EXPECT_FALSE(timer.addLifeButtonObject->activeSelf());
 }
 
+// One life short of full counts down the whole 30 minutes, to the second, and then reads FULL; the
+// add-life button waits for the last life to go, and the unlimited time ends at exactly zero.
+TEST_F(TopBarTest, TheLifeTimerAtItsBoundaries) {
+    LaunchToLobby();
+    CloseAllPopups();
+    UILifeTimer& timer = Timer();
+    // On a whole second, so that the frames below do not carry the calendar into the next.
+    runtime().clock().SetUtcNow(floor<seconds>(runtime().clock().UtcNow()));
+    ASSERT_TRUE(LifeSystem::Instance()->UseLife());
+    RunFrames(4);
+    EXPECT_EQ(timer.textTime->text, "30:00");
+    EXPECT_EQ(timer.textLifeCount->text, "4");
+    EXPECT_FALSE(timer.addLifeButtonObject->activeSelf());
+    AwayFor(seconds(1799));
+    EXPECT_EQ(timer.textTime->text, "00:01");
+    EXPECT_EQ(timer.textLifeCount->text, "4");
+    AwayFor(seconds(1));
+    EXPECT_EQ(timer.textTime->text, "FULL");
+    EXPECT_EQ(timer.textLifeCount->text, "5");
+
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(LifeSystem::Instance()->UseLife());
+    RunFrames(4);
+    EXPECT_EQ(timer.textLifeCount->text, "1");
+    EXPECT_FALSE(timer.addLifeButtonObject->activeSelf()) << "one life left";
+    ASSERT_TRUE(LifeSystem::Instance()->UseLife());
+    RunFrames(4);
+    EXPECT_TRUE(timer.addLifeButtonObject->activeSelf()) << "none left";
+
+    LifeSystem::Instance()->AddUnlimitedLife(3600);
+    RunFrames(4);
+    EXPECT_EQ(timer.textTime->text, "01:00:00");
+    AwayFor(seconds(1));
+    EXPECT_EQ(timer.textTime->text, "59:59");
+    EXPECT_TRUE(timer.unlimitedIcon->activeSelf());
+    AwayFor(seconds(3599));
+    EXPECT_FALSE(timer.unlimitedIcon->activeSelf());
+    EXPECT_TRUE(timer.textLifeCount->gameObject().activeSelf());
+}
+
 // The add-life button: the bonus lives while they are unclaimed, then the shop of lives.
 TEST_F(TopBarTest, AtNoLivesThePlusButtonOffersLives) {
     LaunchToLobby();
@@ -91,9 +130,14 @@ TEST_F(TopBarTest, TheDailyGiftComesOncePerCalendarDay) {
     EXPECT_EQ(InitialPopUpSequenceController::Today(), "250301");
     EXPECT_TRUE(InitialPopUpSequenceController::CanDailyGift());
     EXPECT_FALSE(InitialPopUpSequenceController::CanDailyGift());
-    at(sys_days(2025y / March / 2) + 1min);
+    at(sys_days(2025y / March / 2) - 1s);  // The last second of the day.
+    EXPECT_FALSE(InitialPopUpSequenceController::CanDailyGift());
+    at(sys_days(2025y / March / 2));  // Its first.
+    EXPECT_EQ(InitialPopUpSequenceController::Today(), "250302");
     EXPECT_TRUE(InitialPopUpSequenceController::CanDailyGift());
     EXPECT_EQ(DataManager::StatisticInfo().lastDailyGiftDate, "250302");
+    at(sys_days(2025y / March / 3) - 1s);
+    EXPECT_FALSE(InitialPopUpSequenceController::CanDailyGift());
     // The store is never ready, so the starter pack is never used up.
     EXPECT_FALSE(InitialPopUpSequenceController::CanPopUpStartPackPopUp());
     EXPECT_FALSE(DataManager::StatisticInfo().didOpenStarterPackPopup);
