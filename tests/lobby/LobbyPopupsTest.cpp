@@ -188,9 +188,9 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     EXPECT_EQ(TextOf("Hearts"), "5");
     CloseAllPopups();
 
-    // Once claimed, lives are bought: the timer counts, and 50 jewels buy five.
+    // Once claimed, lives are bought: the timer counts, and exactly 50 jewels buy five.
     SpendAllLives();
-    DataManager::MyInfo().cash = 60;
+    DataManager::MyInfo().cash = 50;
     Tap("ExtraLevel");
     ASSERT_NE(PopupOf<BuyLifePopup>(), nullptr);
     RunSeconds(1);
@@ -202,16 +202,17 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     Tap("Buy");
     ASSERT_TRUE(Await([] { return !BlockerShown(); }));
     EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), 5);
-    EXPECT_EQ(DataManager::MyInfo().cash, 10);
+    EXPECT_EQ(DataManager::MyInfo().cash, 0);
     EXPECT_FALSE(BlockerShown());
     EXPECT_NE(PopupOf<PopUpRandomLevelStart>(), nullptr);
     CloseAllPopups();
 
     SpendAllLives();
+    DataManager::MyInfo().cash = 49;
     Tap("ExtraLevel");
     Tap("Buy");
     EXPECT_EQ(Popup()->gameObject().name, "PopUpJewelStore") << "short of jewels: the shop";
-    EXPECT_EQ(DataManager::MyInfo().cash, 10);
+    EXPECT_EQ(DataManager::MyInfo().cash, 49);
 }
 
 // Both lives popups show the lives advert, and only a watched one gives the five lives.
