@@ -215,6 +215,19 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     EXPECT_EQ(DataManager::MyInfo().cash, 49);
 }
 
+// The last life still starts the extra level, and spends it.
+TEST_F(LobbyPopupsTest, TheLastLifeStartsTheExtraLevel) {
+    LaunchWithEveryLevelCleared();
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(LifeSystem::Instance()->UseLife());
+    ASSERT_EQ(LifeSystem::Instance()->CurrentLifeCount(), 1);
+    Tap("ExtraLevel");
+    ASSERT_NE(PopupOf<PopUpRandomLevelStart>(), nullptr);
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("level start failed")) << "no server to answer";
+}
+
 // Both lives popups show the lives advert, and only a watched one gives the five lives.
 TEST_F(LobbyPopupsTest, TheLivesAdvertsGiveFiveLivesOnlyWhenWatched) {
     LaunchWithEveryLevelCleared();
