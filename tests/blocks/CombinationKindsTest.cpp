@@ -192,18 +192,22 @@ TEST_F(CombinationKindsTest, ASplashCombinationsLandingClearsTheMarkOfItsTarget)
     }
 }
 
-// A flight picks its clip by the colour, and a level may use all seven.
-TEST_F(CombinationKindsTest, EveryBoomerangFlightHasItsClipsInEveryColour) {
+// Flights and blasts pick their clips by the colour, and a level may use all seven.
+TEST_F(CombinationKindsTest, EveryFlightAndBlastHasItsClipsInEveryColour) {
     const struct {
         const char* code;
         BLOCK_ROCKET_DIRECTION direction;
-    } kinds[] = {{GameDefine::BOOMERANG, {}},
-                 {"r_boo", BLOCK_ROCKET_DIRECTION::ROW},
-                 {"r_boo", BLOCK_ROCKET_DIRECTION::COL},
-                 {"t_boo", {}}};
+        bool flies;
+    } kinds[] = {{GameDefine::BOOMERANG, {}, true},
+                 {"r_boo", BLOCK_ROCKET_DIRECTION::ROW, true},
+                 {"r_boo", BLOCK_ROCKET_DIRECTION::COL, true},
+                 {"t_boo", {}, true},
+                 {GameDefine::ROCKET, BLOCK_ROCKET_DIRECTION::ROW, false},
+                 {GameDefine::ROCKET, BLOCK_ROCKET_DIRECTION::COL, false},
+                 {GameDefine::TNT, {}, false}};
     for (char digit = '1'; digit <= '7'; ++digit) {
         const std::string colour = std::string("b") + digit;
-        for (const auto& [code, direction] : kinds) {
+        for (const auto& [code, direction, flies] : kinds) {
             SCOPED_TRACE(testing::Message()
                          << code << " " << colour << " " << static_cast<int>(direction));
             Build(". b1 ot2 b2 ot2");
@@ -213,10 +217,14 @@ TEST_F(CombinationKindsTest, EveryBoomerangFlightHasItsClipsInEveryColour) {
             if (auto* rocketBoomerang = dynamic_cast<BlockRocketBoomerang*>(&special)) {
                 rocketBoomerang->SetDirection(direction);
             }
+            if (auto* rocket = dynamic_cast<BlockRocket*>(&special))
+                rocket->SetDirection(direction);
             special.Run();
-            const rt::GameObject* takeOff =
-                rt::World::Current().FindByName("FX_Block_B" + std::string(1, digit) + "Action");
-            EXPECT_TRUE(takeOff && takeOff->activeInHierarchy());
+            if (flies) {
+                const rt::GameObject* takeOff = rt::World::Current().FindByName(
+                    "FX_Block_B" + std::string(1, digit) + "Action");
+                EXPECT_TRUE(takeOff && takeOff->activeInHierarchy());
+            }
             RunSeconds(3);
             EXPECT_FALSE(Logged("Unknown animation trigger"));
             EXPECT_FALSE(DropController::Instance()->HasDropLock());
