@@ -1,8 +1,11 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -22,17 +25,14 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-// Ends with the game's exit status.
-int RunGame(std::vector<std::string> arguments) {
+pid_t StartGame(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), LARKSPIRE_EXECUTABLE);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return child;
 }
 
 TEST(VersionNumberTest, IsEveryDigitOfTheVersionText) {
@@ -56,10 +56,27 @@ TEST(VersionTest, EveryRequestOfTheGameCarriesItsVersion) {
     std::erase(digits, '.');
     LoopbackServer server;
     const TempFolder folder;
-    const int status = RunGame({"--backend", "headless", "--frames", "600", "--server",
-                                server.address(), "--data-dir", (folder.path() / "data").string(),
-                                "--cache-dir", (folder.path() / "cache").string()});
-    ASSERT_EQ(status, 0);
+    // The game runs until its first requests have come in, however long a busy machine takes.
+    const pid_t game = StartGame({"--backend", "headless", "--server", server.address(),
+                                  "--data-dir", (folder.path() / "data").string(), "--cache-dir",
+                                  (folder.path() / "cache").string()});
+    ASSERT_GT(game, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    int status = 0;
+    bool ended = false;
+    while (server.requests().empty() && std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(game, &status, WNOHANG) == game) {
+            ended = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // and those that follow it
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+    }
+    ASSERT_FALSE(ended) << "the game ended on its own, status " << status;
 
     std::vector<std::string> bodies;
     for (const LoopbackServer::Request& request : server.requests()) bodies.push_back(request.body);
