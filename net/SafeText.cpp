@@ -318,7 +318,8 @@ std::string SafeText(std::string text, const NetEvent& request) {
     if (reader.Run()) {
         std::vector<std::string> hidden = std::move(reader.privateValues());
         for (const std::string_view value : PrivateValuesOf(request)) hidden.emplace_back(value);
-        std::ranges::sort(hidden, std::greater{}, &std::string::size);
+        std::ranges::sort(hidden, std::greater{},
+                          [](const std::string& value) { return value.size(); });
         text = Masker(text, std::move(hidden)).Run().value();
     } else {
         const std::string lower = Lower(text);

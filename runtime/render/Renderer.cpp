@@ -118,8 +118,8 @@ void LayerClip::SetArea(std::span<const Rect> rects) {
     std::vector<float> edges;
     for (const Rect& rect : rects) edges.insert(edges.end(), {rect.x, rect.x + rect.width});
     std::ranges::sort(edges);
-    const auto [last, end] = std::ranges::unique(edges);
-    edges.erase(last, end);
+    // Not ranges::unique: clang cannot take its subrange against libstdc++ 12.
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
     // Slices between neighbouring edges, each covered by whole rectangles; a slice that covers
     // what the one before it does widens that one.
