@@ -11,6 +11,7 @@
 #include "blocks/effects/Follower.h"
 #include "blocks/tiles/FloorTiles.h"
 #include "data/GameDefine.h"
+#include "data/level/LevelCodes.h"
 #include "framework/display/VqSortingGroup.h"
 #include "runtime/render/Animator.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -384,7 +385,7 @@ constexpr float kSplashSeconds = 0.8f;
 constexpr float kIceSeconds = 0.8f;
 constexpr float kSofaRestSeconds = 0.55f;
 constexpr float kSofaFlightSeconds = 1;
-constexpr int kMostHitPoints = 9;
+constexpr int kMostSofaCells = 9;  // A sofa's width or height.
 
 constexpr rt::Color kCrumbs{0.78f, 0.55f, 0.3f};
 constexpr rt::Color kIce{0.85f, 0.95f, 1};
@@ -489,7 +490,8 @@ void WoodBreak(GameObject& effect) {
 }
 
 void CushionHit(GameObject& effect) {
-    AddClips(effect, Numbered("Dotori", 1, 2), kCushionSeconds);
+    AddClips(effect, Numbered("Dotori", 1, LevelCodes::MostHitPoints(GameDefine::BLOCK_CUSHION)),
+             kCushionSeconds);
     AddLook(effect, PaintCushionPuff, kCushionSeconds);
 }
 
@@ -507,7 +509,9 @@ void BrickBreak(GameObject& effect) {
 }
 
 void PopcornHit(GameObject& effect) {
-    AddClips(effect, Numbered("popcorn_lv", 1, kMostHitPoints), kPopcornSeconds);
+    AddClips(effect,
+             Numbered("popcorn_lv", 1, LevelCodes::MostHitPoints(GameDefine::BLOCK_POPCORN)),
+             kPopcornSeconds);
     AddLook(effect, PaintPopcornPop, kPopcornSeconds);
 }
 
@@ -531,14 +535,17 @@ void Bubble(GameObject& effect) {
 }
 
 void RopeCut(GameObject& effect) {
-    AddClips(effect, Numbered("Tick", 1, 4), kTickSeconds);
+    AddClips(effect,
+             Numbered("Tick", 1, LevelCodes::MostHitPoints(GameDefine::BLOCK_ROPE_DEFAULT_CODE)),
+             kTickSeconds);
     IconCopy(effect);
     AddLook(effect, PaintRopeCut, kTickSeconds);
 }
 
 void PuddingHit(GameObject& effect) {
-    std::vector<std::string> triggers = Numbered("Pudding", 1, kMostHitPoints);
-    Append(triggers, Numbered("Pudding", 1, kMostHitPoints, "_1"));
+    const int most = LevelCodes::MostHitPoints(GameDefine::BLOCK_PUDDING_DEFAULT_CODE);
+    std::vector<std::string> triggers = Numbered("Pudding", 1, most);
+    Append(triggers, Numbered("Pudding", 1, most, "_1"));
     AddClips(effect, triggers, kPuddingSeconds);
     AddLook(effect, PaintPuddingWobble, kPuddingSeconds);
 }
@@ -565,8 +572,8 @@ void IceBreak(GameObject& effect) {
 void SofaFlight(GameObject& effect) {
     std::vector<std::string> resting;
     for (const char* type : {"SofaA_Y", "SofaB_G"}) {
-        Append(resting, Numbered(type, 1, kMostHitPoints));
-        Append(resting, Numbered(type, 1, kMostHitPoints, "h"));
+        Append(resting, Numbered(type, 1, kMostSofaCells));
+        Append(resting, Numbered(type, 1, kMostSofaCells, "h"));
     }
     std::vector<std::string> flying;
     for (const std::string& trigger : resting) flying.push_back(trigger + "collect");

@@ -34,7 +34,9 @@ void IngameDataStorage::CollectGoal(std::string_view code, bool isDisplayUpdateR
     if (isDisplayUpdateRightNow) UpdateGoalDisplay(code);
 }
 
+// The record asks for one spread; what the level asks for is every slot that can still take a tile.
 void IngameDataStorage::SetSplashGoalCount(int count) {
+    if (IsGoalBlock(GameDefine::TILE_SPLASH_CODE)) goalBlocks[GameDefine::TILE_SPLASH_CODE] = count;
     collectGoals[GameDefine::TILE_SPLASH_CODE] = count;
 }
 

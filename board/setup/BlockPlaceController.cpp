@@ -1,7 +1,6 @@
 #include "board/setup/BlockPlaceController.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "blocks/effects/EffectFactory.h"
 #include "blocks/obstacles/BlockBrick.h"
@@ -76,25 +75,26 @@ void BlockPlaceController::LevelStart() {
     if (storage.IsBringDownMode()) SetBringDownBottomTile();
 }
 
-// Blocks that enter from a spawner, or leave by a drain, show only inside the board's frame.
+// Blocks that enter from a spawner, or leave by a drain, show only inside the board's cells and
+// their frames: on a board that is no rectangle, not over the missing cells either.
 void BlockPlaceController::ClipBlocksToTheBoard() {
-    rt::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    rt::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    std::vector<rt::Rect> cells;
     for (const TileSlot* slot : mapDataManager_->GetAllSlots()) {
         if (slot->IsHole()) continue;
-        const rt::Vec3 at = slot->gameObject().localPosition;
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        rt::Rect cell = rt::Rect::Centered({kFrameSize, kFrameSize});
+        cell.x += slot->gameObject().localPosition.x;
+        cell.y += slot->gameObject().localPosition.y;
+        cells.push_back(cell);
     }
-    if (low.x > high.x) return;
+    if (cells.empty()) return;
     rt::GameObject& board = blockBoard->gameObject();
     rt::GameObject* object = board.FindChild(kClipName);
     if (!object) object = &rt::GameObject::Create(kClipName, &board);
     rt::LayerClip* clip = object->Get<rt::LayerClip>();
     if (!clip) clip = &object->Add<rt::LayerClip>();
     clip->sortingLayer = "Block";
-    clip->size = {high.x - low.x + kFrameSize, high.y - low.y + kFrameSize};
-    object->localPosition = {(low.x + high.x) / 2, (low.y + high.y) / 2, 0};
+    clip->SetArea(cells);
+    object->localPosition = {};
 }
 
 void BlockPlaceController::LevelFinish() {

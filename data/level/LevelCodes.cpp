@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "data/GameDefine.h"
 
@@ -9,6 +10,25 @@ namespace lark {
 namespace {
 
 constexpr std::size_t kSofaKindLength = 4;
+
+struct HitPointLooks {
+    std::string_view kind;
+    int most;
+};
+
+// A cushion has a hit effect for its last two points, a rope for four; a pudding's codes stop at
+// six.
+constexpr HitPointLooks kHitPointLooks[]{
+    {GameDefine::BLOCK_WOOD_DEFAULT_CODE, 9},
+    {GameDefine::BLOCK_CUSHION, 2},
+    {GameDefine::BLOCK_BRICK_RED_DEFAULT_CODE, 9},
+    {GameDefine::BLOCK_BRICK_GRAY_DEFAULT_CODE, 9},
+    {GameDefine::BLOCK_POPCORN, 9},
+    {GameDefine::BLOCK_ACRYLIC_DEFAULT_CODE, 9},
+    {GameDefine::BLOCK_PUDDING_DEFAULT_CODE, 6},
+    {GameDefine::BLOCK_ROPE_DEFAULT_CODE, 4},
+    {GameDefine::TILE_HIDE_COVER_CODE, 9},
+};
 
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
     return std::ranges::find(codes, code) != codes.end();
@@ -34,8 +54,13 @@ bool CarriesWhatKindReads(std::string_view code, const BlockSpec& kind) {
     if (LevelCodes::IsSofa(kind.code))
         return code.size() >= 7 && IsCountDigit(code[5]) && IsCountDigit(code[6]);
     if (!kind.hasHitPoints) return true;
-    return IsOneOf(code, {GameDefine::BLOCK_WOOD_DEFAULT_CODE, GameDefine::BLOCK_CUSHION}) ||
-           IsCountDigit(code.back());
+    if (IsOneOf(code, {GameDefine::BLOCK_WOOD_DEFAULT_CODE, GameDefine::BLOCK_CUSHION}))
+        return true;
+    if (!code.starts_with(kind.code)) return false;
+    // The factory reads the last character alone: "ot99" would be a wood of 9.
+    const std::string_view hitPoints = code.substr(kind.code.size());
+    return hitPoints.size() == 1 && IsCountDigit(hitPoints[0]) &&
+           hitPoints[0] - '0' <= LevelCodes::MostHitPoints(kind.code);
 }
 
 }  // namespace
@@ -52,6 +77,11 @@ bool LevelCodes::IsRandomSpecial(std::string_view code) {
 
 bool LevelCodes::IsSofa(std::string_view code) {
     return code.size() >= kSofaKindLength && code.starts_with("tsf");
+}
+
+int LevelCodes::MostHitPoints(std::string_view kindCode) {
+    const auto* found = std::ranges::find(kHitPointLooks, kindCode, &HitPointLooks::kind);
+    return found == std::end(kHitPointLooks) ? 0 : found->most;
 }
 
 bool LevelCodes::CanPlace(std::string_view code, Placement placement) const {

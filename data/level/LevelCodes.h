@@ -17,6 +17,9 @@ public:
     // "R0_r", "R1_r", "Rr_r", "T_r" or "B_r".
     static bool IsRandomSpecial(std::string_view code);
     static bool IsSofa(std::string_view code);
+    // The most hit points that the kind's looks can show, each with its icon and its hit effect; 0
+    // for a kind without hit points. A level gives a kind one digit from 1 to that.
+    static int MostHitPoints(std::string_view kindCode);
 
     // Whether the code names a kind that belongs there, with all that the kind reads from its code.
     bool CanPlace(std::string_view code, Placement placement) const;

@@ -2,6 +2,7 @@
 
 #include "board/flow/GameManager.h"
 #include "board/input/HintController.h"
+#include "board/model/IngameDataStorage.h"
 #include "board/setup/BlockBoard.h"
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
@@ -149,6 +150,15 @@ void PopUpLevelRestart::SetLevelInfo(std::shared_ptr<LevelData> level) {
     if (!level) return;
     textTitle->text = rt::Format("LEVEL {0}", level->gid);
     dicGoalData_ = ParseGoalData(level->goal_data);
+    // A spread level's record counts one spread; the board counted the slots to spread on.
+    const IngameDataStorage* storage = IngameDataStorage::Instance();
+    if (storage && storage->loadedLevelData && storage->loadedLevelData->gid == level->gid) {
+        for (ShownGoal& goal : dicGoalData_) {
+            if (goal.code == GameDefine::TILE_SPLASH_CODE && storage->IsGoalBlock(goal.code)) {
+                goal.count = std::to_string(storage->goalBlocks.at(goal.code));
+            }
+        }
+    }
     if (goalPanel) {
         for (rt::GameObject* child : goalPanel->children()) child->Destroy();
         const int shown = std::min(static_cast<int>(dicGoalData_.size()), kShownGoals);

@@ -1,6 +1,8 @@
 #include "platform/http/HttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <array>
@@ -19,17 +21,37 @@ std::string_view ReasonOf(std::string_view statusLine) {
     return afterStatus == std::string_view::npos ? "" : statusLine.substr(afterStatus + 1);
 }
 
-}  // namespace
-
-bool IsLoopback(const std::string& url) {
+// As the address writes it: "[::1]" in brackets. Empty when there is none.
+std::string HostOf(const std::string& url) {
     const CurlPtr<CURLU, curl_url_cleanup> parsed(curl_url());
     char* text = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
         curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
-        return false;
+        return {};
     }
     const CurlPtr<char, curl_free> owned(text);
-    const std::string_view host = text;
+    return text;
+}
+
+// libcurl takes a certificate without alternative names for the host in its common name, which a
+// certificate for anything else may carry too. OpenSSL checks the host during the verification
+// instead, among the alternative names only; libcurl's own check still follows.
+CURLcode CheckAlternativeNamesOnly(CURL* /*easy*/, void* context, void* host) {
+    std::string name = *static_cast<const std::string*>(host);
+    X509_VERIFY_PARAM* verify = SSL_CTX_get0_param(static_cast<SSL_CTX*>(context));
+    X509_VERIFY_PARAM_set_hostflags(verify, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+        name = name.substr(1, name.size() - 2);
+    }
+    const bool set = X509_VERIFY_PARAM_set1_ip_asc(verify, name.c_str()) == 1 ||
+                     X509_VERIFY_PARAM_set1_host(verify, name.c_str(), name.size()) == 1;
+    return set ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+}
+
+}  // namespace
+
+bool IsLoopback(const std::string& url) {
+    const std::string host = HostOf(url);
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
@@ -94,6 +116,9 @@ private:
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         if (!request.extraCaFile.empty()) Set(CURLOPT_CAINFO, request.extraCaFile.c_str());
+        host_ = HostOf(request.url);
+        Set(CURLOPT_SSL_CTX_FUNCTION, &CheckAlternativeNamesOnly);
+        Set(CURLOPT_SSL_CTX_DATA, &host_);
         // A proxy named in the environment would reach its own machine instead of this one.
         if (IsLoopback(request.url)) Set(CURLOPT_PROXY, "");
 
@@ -144,6 +169,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> error_{};
     CurlPtr<curl_slist, curl_slist_free_all> headers_;
     CURLcode setUp_ = CURLE_OK;
+    std::string host_;
     bool connected_ = false;
     HttpResponse response_;
     std::optional<HttpOutcome> outcome_;

@@ -59,7 +59,8 @@ struct HttpOutcome {
 };
 
 // Runs any number of requests side by side without blocking: they advance, and their completions
-// are called, only inside Pump. Certificates are always verified and redirects never followed.
+// are called, only inside Pump. Certificates are always verified, the host only against their
+// alternative names (never a common name), and redirects never followed.
 // Destroying the client drops the requests under way without a call.
 class HttpClient {
 public:

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/render/Geometry.h"
@@ -38,11 +39,21 @@ public:
 };
 
 // While enabled, the renderers on `sortingLayer` are drawn only inside the screen bounds of a
-// rectangle of `size` centred on its object. Unlike a SpriteMask it cuts through a sprite.
+// rectangle of `size` centred on its object, or of an area of several. Unlike a SpriteMask it cuts
+// through a sprite.
 class LayerClip final : public Behaviour {
 public:
     std::string sortingLayer = "Default";
     Vec2 size{1, 1};
+
+    // The union of the rectangles, in the units of the object's plane (which should not be turned),
+    // in place of `size`; none goes back to it.
+    void SetArea(std::span<const Rect> rects);
+    // The same union, as rectangles that do not overlap.
+    const std::vector<Rect>& area() const { return area_; }
+
+private:
+    std::vector<Rect> area_;
 };
 
 // Whether `a` is drawn ahead of `b`, and so lies behind it.

@@ -441,6 +441,30 @@ TEST_F(LevelResultTest, TheRestartPopupShowsEachGoalOnceByItsDisplayCode) {
     }
 }
 
+// Its record asks for one spread; the level shows every slot that can still take a tile.
+TEST_F(LevelResultTest, TheRestartPopupOfASpreadLevelShowsTheCountThatTheLevelShows) {
+    LevelData level = LosableAndRefilled();
+    level.game_mode = GameDefine::SPLASH_MODE;
+    level.goal_data = "tsp_1";
+    SwitchTo(level);
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    const int asked = IngameDataStorage::Instance()->collectGoals.at("tsp");
+    EXPECT_EQ(asked, 5 * GameDefine::MAX_ROW);
+
+    LoseFirstMove();
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
+    Press("No thanks");
+    ASSERT_TRUE(Shows<PopUpLevelRestart>());
+    std::vector<std::string> counts;
+    for (const rt::Text* text :
+         static_cast<PopUpLevelRestart*>(Popup())->goalPanel->GetAllInChildren<rt::Text>()) {
+        counts.push_back(text->text);
+    }
+    EXPECT_THAT(counts, ::testing::Contains(std::to_string(asked)));
+    EXPECT_THAT(counts, ::testing::Not(::testing::Contains("1")));
+}
+
 TEST_F(LevelResultTest, AnInterstitialIsDueOnceTheSuccessCountReachesTwo) {
     GameOptionInfo::Ad_interstitial_on = true;
     GlobalDataStorage::Instance()->levelSuccessTotalCount = 5;  // Counted while it was off.

@@ -88,7 +88,7 @@ TEST_F(LevelLayoutTest, DropRates) {
         {"", {{}}},
         {"b1_/b2", {{}}},
         {"|b1_10", {{}, {{"b1", 10}}}},
-        {"b1_30/b2_0|ot_2_10_x", {{{"b1", 30}, {"b2", 0}}, {{"ot_2", 10}}}},
+        {"b1_30/b2_0|T_b2_10_x", {{{"b1", 30}, {"b2", 0}}, {{"T_b2", 10}}}},
     };
     const LevelData noSpawner = With(&LevelData::general_generator, "");
     for (const auto& [text, rates] : cases) {
@@ -117,6 +117,10 @@ TEST_F(LevelLayoutTest, UnusualButPlayableRecordsAreAccepted) {
 
     for (const LevelData& level : {
              With(&LevelData::block_data, Slots("////////bla")),
+             // The most hit points each kind can show.
+             With(&LevelData::block_data, Slots("0/ot9/ocu2/obr9/obg1/opo9")),
+             With(&LevelData::block_cover_data, "1_1_oro4/1_2_oac9/1_3_opu6"),
+             With(&LevelData::tile_cover_data, "1_1_th9"),
              With(&LevelData::drop_block_data, "R0b3/Tb1"),
              With(&LevelData::drop_block_data, "_b2", secondSpawner),
              With(&LevelData::block_data, Slots("/////////0"), secondSpawner),
@@ -140,7 +144,8 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
         {&LevelData::block_data, {"", Slots("0") + "/", Slots("").substr(1)}, "not one per slot"},
         {&LevelData::block_data,
          {Slots("b8"), Slots("oj"), Slots("obr"), Slots("ot0"), Slots("R"), Slots("R2_b1"),
-          Slots("T_b9"), Slots("13"), Slots("oro2"), Slots("tw")},
+          Slots("T_b9"), Slots("13"), Slots("oro2"), Slots("tw"), Slots("ot99999999999"),
+          Slots("ot10"), Slots("ot2x"), Slots("ocu3"), Slots("ocu9"), Slots("ocu22")},
          "not a code that can stand there"},
         {&LevelData::block_data, {Slots("///////b1"), Slots("///////br")}, "lies on a pipe"},
         {&LevelData::tile, {"1_1", "tw", "1_1_tsf1_21"}, "not col_row_code"},
@@ -149,9 +154,13 @@ TEST_F(LevelLayoutTest, MalformedRecordsAreRejectedWithTheirFault) {
          {"1_1_", "1_1_b1", "1_1_th1", "1_1_tsf1", "1_1_tsf1x2", "1_1_tsf1x20", "1_1_tsf1x01",
           "1_1_tsf4x22"},
          "not a code"},
-        {&LevelData::tile_cover_data, {"1_1_th", "1_1_th0", "1_1_thx", "1_1_tw"}, "not a code"},
+        {&LevelData::tile_cover_data,
+         {"1_1_th", "1_1_th0", "1_1_thx", "1_1_tw", "1_1_th12"},
+         "not a code"},
         {&LevelData::block_cover_data, {"1_1"}, "not col_row_code"},
-        {&LevelData::block_cover_data, {"1_1_b1", "1_1_oac"}, "not a code"},
+        {&LevelData::block_cover_data,
+         {"1_1_b1", "1_1_oac", "1_1_oro5", "1_1_oac12", "1_1_opu7"},
+         "not a code"},
         {&LevelData::block_cover_data, {"0_0_obu", "0_7_obu"}, "on a pipe or in a hole"},
         {&LevelData::block_cover_data, {"1_1_obu/1_1_oro2"}, "twice"},
         {&LevelData::general_generator, {"3"}, "not col_row"},

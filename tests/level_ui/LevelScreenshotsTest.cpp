@@ -176,6 +176,68 @@ TEST_F(LevelScreenshotsTest, BlocksEnterInsideTheFrame) {
     EXPECT_GT(entering, 0) << "no block entered from a spawner";
 }
 
+// On a board that is no rectangle, a column whose top cells are missing fills from below them, and
+// its new blocks show only once they reach its cells.
+TEST_F(LevelScreenshotsTest, BlocksEnterOnlyOverTheBoardsCells) {
+    LevelData level = LevelFromPicture(R"(
+        -  v  v
+        #  ?  ?
+        #  ?  ?
+        v  -  -
+        ?  ?  ?
+        ?  ?  ?
+        ?  ?  ?
+        ?  ?  ?
+        ?  ?  ?
+        ?  ?  ?
+        ?  ?  ?)");
+    level.goal_data = "b6_99";
+    SwitchTo(level);
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    const rt::Camera& camera = rt::Camera::Main();
+    const auto centreOf = [&camera](int col, int row) {
+        return camera.WorldToScreen(Slot(col, row).gameObject().position());
+    };
+    const rt::sdl::Screenshot before = shots_.Capture();
+    const rt::Vec2 topHole = centreOf(0, 8);
+    const rt::art::Rgba background =
+        before.At(static_cast<int>(topHole.x), static_cast<int>(topHole.y));
+    // Over the missing cells: from the frame of the column's top cell up to the top of the board.
+    const float low = centreOf(0, 6).y + 0.6f * (centreOf(0, 7).y - centreOf(0, 6).y);
+    const float high = topHole.y;
+    const float halfWidth = 0.4f * (centreOf(1, 6).x - centreOf(0, 6).x);
+
+    for (int row = 4; row <= 6; ++row) Slot(0, row).DestroyBlock();
+    StartDrop();
+    int entering = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const rt::sdl::Screenshot shot = shots_.Capture();
+        int over = 0;
+        for (int y = static_cast<int>(low); y <= static_cast<int>(high); y += 2) {
+            for (int x = static_cast<int>(topHole.x - halfWidth); x <= topHole.x + halfWidth;
+                 x += 2) {
+                over += shot.At(x, y) != background;
+            }
+        }
+        EXPECT_EQ(over, 0) << "frame " << frame << ": a block shows over a missing cell";
+        if (over > 0) {
+            ASSERT_TRUE(shots_.Keep(shot, "spawn_over_missing_cells"));
+        }
+        const float topCell = Slot(0, 6).gameObject().position().y;
+        bool enters = false;
+        for (int row = 0; row <= 6; ++row) {
+            const Block* block = Slot(0, row).getBlock();
+            enters = enters || (block && block->gameObject().position().y > topCell + 0.3f);
+        }
+        if (enters && entering++ == 6) {
+            ASSERT_TRUE(shots_.Keep(shot, "spawn_cell_clip"));
+        }
+    }
+    EXPECT_GT(entering, 6) << "no block entered from the spawner";
+    EXPECT_TRUE(Slot(0, 4).getBlock() && Slot(0, 6).getBlock());
+}
+
 // The goal panel's digits stay readable while the collected pieces fly past them.
 TEST_F(LevelScreenshotsTest, FlightsPassUnderTheDigits) {
     SwitchTo(Level(5, "b1_3/b4_4"));

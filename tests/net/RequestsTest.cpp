@@ -154,5 +154,31 @@ TEST_F(RequestsTest, AServerTextIsMaskedByTheNamesOfItsMembersWhateverTheRequest
     for (const auto& c : cases) EXPECT_EQ(SafeText(c.text, Net_UseJewel{}), c.logged) << c.text;
 }
 
+TEST_F(RequestsTest, APrivateValueIsMaskedWhereverItIsEchoedEscapedOrNot) {
+    Net_UseJewel request;
+    request.vl_uid = "me-12";
+    const struct {
+        std::string text, logged;
+    } cases[] = {
+        // The text's own private values, whatever the request carries.
+        {R"({"vl_uid":"abc123","error_name":"no user abc123"})",
+         R"({"vl_uid":"***","error_name":"no user ******"})"},
+        {R"({"error_name":"tok\u002d99 spent","purchaseToken":"tok-99"})",
+         R"({"error_name":"****** spent","purchaseToken":"***"})"},
+        {R"({"receipt":{"orderId":"GPA.77"},"list":["GPA.77!"]})",
+         R"({"receipt":"***","list":["******!"]})"},
+        {R"({"uid":"ab\"cd","m":"x ab\"cd\n"})", R"({"uid":"***","m":"x *****\u000a"})"},
+        // The request's, escaped.
+        {R"({"error_name":"bad m\u0065-12"})", R"({"error_name":"bad *****"})"},
+        {R"({"error_name":"bad \u006d\u0065\u002d\u0031\u0032"})", R"({"error_name":"bad *****"})"},
+        // A member named after the order.
+        {R"({"order":"GPA.1","order_no":7,"ok":1})", R"({"order":"***","order_no":"***","ok":1})"},
+        // Short values tell nothing, and other texts stay as they came.
+        {R"({"social_id":1,"count":"1 left","s":"\ud83d\ude00 \u00e9"})",
+         R"({"social_id":"***","count":"1 left","s":"\ud83d\ude00 \u00e9"})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SafeText(c.text, request), c.logged) << c.text;
+}
+
 }  // namespace
 }  // namespace lark::test

@@ -112,6 +112,38 @@ TEST(HttpClientTest, SendsNothingToAServerItCannotVerify) {
     EXPECT_TRUE(wrongName.requests().empty());
 }
 
+// Any certificate its authority signs may carry a common name: only the alternative names count.
+TEST(HttpClientTest, SendsNothingToAServerNamedOnlyInItsCertificatesCommonName) {
+    const struct {
+        const char *alternativeName, *commonName, *host;
+        bool verified;
+    } cases[] = {
+        {"IP:127.0.0.1", "127.0.0.1", "127.0.0.1", true},
+        {"DNS:localhost", "localhost", "localhost", true},
+        {"", "127.0.0.1", "127.0.0.1", false},
+        {"", "localhost", "localhost", false},
+        {"DNS:example.test", "127.0.0.1", "127.0.0.1", false},
+    };
+    for (const auto& [alternativeName, commonName, host, verified] : cases) {
+        LoopbackServer server(Scheme::Https, alternativeName, commonName);
+        server.Script({{200, "ok"}});
+        HttpRequest request = Get(server);
+        const std::string_view address = "127.0.0.1";
+        request.url.replace(request.url.find(address), address.size(), host);
+
+        const HttpOutcome outcome = Fetch(request);
+
+        SCOPED_TRACE(std::string(alternativeName) + " " + commonName);
+        if (verified) {
+            EXPECT_EQ(outcome.state, HttpState::Finished) << outcome.error;
+            continue;
+        }
+        EXPECT_EQ(outcome.state, HttpState::Error);
+        EXPECT_THAT(outcome.error, ::testing::HasSubstr("mismatch"));
+        EXPECT_TRUE(server.requests().empty());
+    }
+}
+
 TEST(HttpClientTest, ReportsAddressesThatLeadNowhere) {
     const DeadPort refusing(DeadPort::Kind::Refusing);
     const DeadPort silent(DeadPort::Kind::Silent);

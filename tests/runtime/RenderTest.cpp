@@ -1,3 +1,5 @@
+#include <map>
+
 #include "runtime/render/Animator.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/DrawList.h"
@@ -105,6 +107,57 @@ TEST_F(RenderTest, ADrawListTellsEveryChangeThatShows) {
     SpriteList replayed;
     record().Replay(replayed);
     EXPECT_EQ(replayed.names, direct.names);
+}
+
+// Each sprite on a layer clipped to an area is drawn once in each rectangle of it that it reaches.
+TEST_F(RenderTest, ALayerClippedToAnAreaShowsOnlyInsideItsRectangles) {
+    // An L of three cells; the first two rectangles overlap.
+    const rt::Rect cells[] = {{0, 0, 2, 1}, {0, 0, 1, 1}, {0, 1, 1, 1}};
+    auto& clip = Spawn<rt::LayerClip>();
+    clip.sortingLayer = "Block";
+    clip.SetArea(cells);
+    float covered = 0;
+    for (const rt::Rect& part : clip.area()) covered += part.width * part.height;
+    EXPECT_EQ(covered, 3);
+    EXPECT_EQ(clip.area().size(), 2u);
+
+    struct ClipLog final : rt::Painter {
+        std::optional<rt::Rect> clip;
+        std::vector<std::pair<std::string, rt::Rect>> drawn;
+
+        void Clear(rt::Color) override {}
+        void SetClip(const std::optional<rt::Rect>& to) override { clip = to; }
+        void DrawSprite(const rt::Placement&, const rt::Sprite& sprite, rt::Color) override {
+            drawn.emplace_back(sprite.name, clip.value_or(rt::Rect{}));
+        }
+        void DrawBox(const rt::Placement&, float, rt::Color) override {}
+        void DrawText(const rt::Placement&, const std::string&, const rt::TextStyle&,
+                      rt::Color) override {}
+    };
+    const struct {
+        const char* name;
+        rt::Vec3 at;
+        int draws;
+    } cases[] = {{"inside", {0.5f, 1.5f, 0}, 1},
+                 {"across", {1, 0.5f, 0}, 2},
+                 {"outside", {1.5f, 1.5f, 0}, 0}};
+    for (const auto& [name, at, draws] : cases) {
+        rt::SpriteRenderer& sprite = AddSprite(name);
+        sprite.size = {0.5f, 0.5f};
+        sprite.gameObject().localPosition = at;
+    }
+    AddSprite("unclipped", "Effect").gameObject().localPosition = {1.5f, 1.5f, 0};
+
+    ClipLog painter;
+    rt::DrawScene(painter);
+
+    std::map<std::string, std::vector<rt::Rect>> clips;
+    for (const auto& [name, rect] : painter.drawn) clips[name].push_back(rect);
+    for (const auto& [name, at, draws] : cases) {
+        EXPECT_EQ(clips[name].size(), static_cast<std::size_t>(draws)) << name;
+    }
+    EXPECT_NE(clips["across"].front(), clips["across"].back());
+    EXPECT_EQ(clips["unclipped"], std::vector<rt::Rect>{rt::Rect{}});
 }
 
 TEST_F(RenderTest, CameraConvertsBothWays) {

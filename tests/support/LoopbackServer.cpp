@@ -75,10 +75,11 @@ struct LoopbackServer::Impl {
     bool stopping = false;
 };
 
-LoopbackServer::LoopbackServer(Scheme scheme, const std::string& certifiedFor)
+LoopbackServer::LoopbackServer(Scheme scheme, const std::string& certifiedFor,
+                               const std::string& commonName)
     : impl_(std::make_unique<Impl>()) {
     if (scheme == Scheme::Https) {
-        const TestCertificates files(impl_->folder.path(), certifiedFor);
+        const TestCertificates files(impl_->folder.path(), certifiedFor, commonName);
         impl_->caFile = files.authority;
         impl_->server =
             std::make_unique<httplib::SSLServer>(files.server.c_str(), files.serverKey.c_str());

@@ -37,8 +37,10 @@ public:
         std::chrono::milliseconds delay{0};  // Before the answer, without holding up the others.
     };
 
+    // `certifiedFor` and `commonName` name whom the HTTPS server's certificate is for.
     explicit LoopbackServer(Scheme scheme = Scheme::Http,
-                            const std::string& certifiedFor = "IP:127.0.0.1");
+                            const std::string& certifiedFor = "IP:127.0.0.1",
+                            const std::string& commonName = "Test server");
     // Waits for open connections, so end a client with requests under way first.
     ~LoopbackServer();
 

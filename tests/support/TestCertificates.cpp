@@ -20,7 +20,7 @@ Key MakeKey() {
     return {EVP_EC_gen("P-256"), EVP_PKEY_free};
 }
 
-// Unsigned, good for an hour either side of now.
+// Unsigned, good for an hour either side of now; without an extension when `value` is empty.
 Certificate MakeCertificate(const char* name, const Key& key, int extensionId, const char* value) {
     Certificate made(X509_new(), X509_free);
     X509_set_version(made.get(), X509_VERSION_3);
@@ -30,6 +30,7 @@ Certificate MakeCertificate(const char* name, const Key& key, int extensionId, c
     X509_set_pubkey(made.get(), key.get());
     X509_NAME_add_entry_by_txt(X509_get_subject_name(made.get()), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
+    if (*value == '\0') return made;
     X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, extensionId, value);
     Check(extension && X509_add_ext(made.get(), extension, -1));
     X509_EXTENSION_free(extension);
@@ -43,7 +44,7 @@ auto Create(const std::filesystem::path& file) {
 }  // namespace
 
 TestCertificates::TestCertificates(const std::filesystem::path& folder,
-                                   const std::string& subjectAltName)
+                                   const std::string& subjectAltName, const std::string& commonName)
     : authority(folder / "authority.pem"),
       server(folder / "server.pem"),
       serverKey(folder / "server.key") {
@@ -52,7 +53,7 @@ TestCertificates::TestCertificates(const std::filesystem::path& folder,
     const Certificate root =
         MakeCertificate("Test authority", rootKey, NID_basic_constraints, "critical,CA:TRUE");
     const Certificate leaf =
-        MakeCertificate("Test server", leafKey, NID_subject_alt_name, subjectAltName.c_str());
+        MakeCertificate(commonName.c_str(), leafKey, NID_subject_alt_name, subjectAltName.c_str());
 
     const auto signAndWrite = [&](const Certificate& subject, const std::filesystem::path& file) {
         X509_set_issuer_name(subject.get(), X509_get_subject_name(root.get()));
