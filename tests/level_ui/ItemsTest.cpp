@@ -342,5 +342,35 @@ TEST_F(ItemShopTest, AnItemTheCatalogueDoesNotSellCannotBeBought) {
     EXPECT_TRUE(Shown(shop));
 }
 
+TEST_F(ItemShopTest, TheItemAdvertGivesOneItemWithItsRequestAndAFailedAdvertNothing) {
+    FakeAdverts adverts;
+    Start(LevelFromPicture(kStill));
+    const auto open = [this] {
+        auto* offer = PopupManager::Instance()->ShowPopup<PopUpIngameItemRewardAD>(
+            &PopupLibrary::PopUpIngameItemRewardAD);
+        if (!offer) throw rt::Error("No item advert offer");
+        offer->SetData(kBomb);
+        RunSeconds(1);
+        return offer;
+    };
+    PopUpIngameItemRewardAD* offer = open();
+    for (std::size_t k = 0; k < offer->_icons.size(); ++k) {
+        EXPECT_EQ(offer->_icons[k]->activeSelf(), k == 3) << k;
+    }
+    Press("Watch");
+    EXPECT_THAT(adverts.rewardedShown, ElementsAre(Enum_AD_Type::Item_Popup));
+    EXPECT_EQ(Owned(kBomb), 4);  // Before any answer: it came with the request.
+    RunSeconds(1);
+    EXPECT_FALSE(Popup());
+
+    adverts.rewards = false;
+    open();
+    Press("Watch");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("광고 보상 획득 실패.")));
+    EXPECT_EQ(Owned(kBomb), 4);
+    RunSeconds(1);
+    EXPECT_FALSE(Popup());
+}
+
 }  // namespace
 }  // namespace lark::test
