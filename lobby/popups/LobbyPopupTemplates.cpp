@@ -103,16 +103,16 @@ void BuildBoosterShop(rt::GameObject& root) {
     rt::GameObject& panel = *body.gameObject().parent();
     for (const BOOSTER_IID iid : {BOOSTER_IID::ROCKET, BOOSTER_IID::TNT, BOOSTER_IID::WILD}) {
         const int id = static_cast<int>(iid);
-        rt::Image& icon = rt::ui::AddImage(panel, rt::Format("Icon{0}", id), {{0, 130}, {160, 160}},
+        rt::Image& icon = rt::ui::AddImage(panel, rt::Format("Icon{0}", id), {{0, 165}, {130, 130}},
                                            {"", ItemIconOf(id)});
         icon.gameObject().SetActive(false);
         popup.iconBoosters[id] = &icon.gameObject();
     }
-    popup.txtBoosterName = &rt::ui::AddText(panel, "Name", {{0, 20}, {780, 70}}, "", 56);
-    popup.txtBoosterDesc = &rt::ui::AddText(panel, "Desc", {{0, -50}, {780, 60}}, "", 40);
-    popup.txtCount = &rt::ui::AddText(panel, "Count", {{-120, -130}, {200, 70}}, "", 52);
-    rt::ui::AddText(panel, "For", {{0, -130}, {100, 70}}, "for", 40);
-    popup.txtPrice = &rt::ui::AddText(panel, "Price", {{120, -130}, {200, 70}}, "", 52);
+    popup.txtBoosterName = &rt::ui::AddText(panel, "Name", {{0, 70}, {780, 70}}, "", 56);
+    popup.txtBoosterDesc = &rt::ui::AddText(panel, "Desc", {{0, -15}, {720, 100}}, "", 38);
+    popup.txtCount = &rt::ui::AddText(panel, "Count", {{-120, -125}, {200, 70}}, "", 52);
+    rt::ui::AddText(panel, "For", {{0, -125}, {100, 70}}, "for", 40);
+    popup.txtPrice = &rt::ui::AddText(panel, "Price", {{120, -125}, {200, 70}}, "", 52);
     popup.txtPrice->color = kStarColor;
     AddPopupButton(popup, "Buy", 0).onClick.Add({&popup, &PopUpBoosterShop::Buy});
     AddCloseButton(popup);

@@ -9,6 +9,7 @@
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
@@ -90,8 +91,16 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     ShootPopup<PopUpNewStage>("new_stage");
     CloseAllPopups();
     RunSeconds(3);
+    MyItemInfo& rockets =
+        *DataManager::MyInfo().GetMyItemInfo(static_cast<int>(BOOSTER_IID::ROCKET));
+    rockets.UpdateCount(-rockets.ItemCount());
     Tap("Start");
     ShootPopup<LevelStartPopup>("level_start");
+    Tap("Booster7");
+    RunFrames(2);
+    Shoot("level_start_boosters");
+    Tap("Booster6");
+    ShootPopup<PopUpBoosterShop>("booster_shop");
     CloseAllPopups();
     LobbyManager::Instance()->PopUpOption();
     ShootPopup<OptionPopup>("option");
