@@ -1,14 +1,20 @@
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
 #include "data/DataManager.h"
+#include "data/GameDefine.h"
 #include "data/GlobalDataStorage.h"
 #include "data/ItemIds.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/UIBooster.h"
+#include "net/NetworkDefines.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Format.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/GameServerDouble.h"
 
 namespace lark::test {
 namespace {
@@ -173,6 +179,95 @@ TEST_F(BoosterTest, ShortOfJewelsTheShopOpensTheWayToTheJewelShop) {
     EXPECT_EQ(DataManager::MyInfo().GetCash(), 10);
     EXPECT_EQ(Owned(kTnt), 3);
     EXPECT_THAT(Texts(), ::testing::Contains("Not enough jewels"));
+}
+
+// Against the test server: the three boosters bought at none, switched on, and placed.
+class BoosterRoadTest : public BoosterTest {
+protected:
+    static constexpr int kPrice = 50;
+    static constexpr int kCount = 3;
+
+    BoosterRoadTest() {
+        for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
+            server.On(
+                path, [](auto&, const std::string&) { return Ok(); }, false);
+        }
+        // The player's record as the server keeps it: level 10, 200 jewels, no boosters.
+        server.On(
+            "/auth/login",
+            [](GameServerDouble::Device& device, const std::string&) {
+                device.account = "account-boosters";
+                std::string items;
+                for (int iid = 2; iid <= 8; ++iid) {
+                    items += rt::Format(R"({0}{"iid":{1},"item_cnt":{2}})", iid == 2 ? "" : ",",
+                                        iid, device.items[iid]);
+                }
+                return GameServerDouble::Reply{
+                    200, rt::Format(R"({"result":true,"data":{"myInfo":{"vl_uid":"{0}",)"
+                                    R"("current_game_level":10,"cash":{1},"myItemList":[{2}]}}})",
+                                    device.account, device.jewels, items)};
+            },
+            false);
+        server.SetItemPrice(1, kPrice);
+        server.SetItemCount(1, kCount);
+        server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {
+            record.jewels = 200;
+            for (int iid = 2; iid <= 8; ++iid) record.items[iid] = 0;
+        });
+        NetworkDefines::NET_SERVER_ADDR = server.address();
+        NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+    }
+    ~BoosterRoadTest() override {
+        Restart();
+        NetworkDefines::NET_SERVER_ADDR.clear();
+    }
+    static GameServerDouble::Reply Ok() { return {200, R"({"result":true})"}; }
+
+    GameServerDouble server;
+};
+
+TEST_F(BoosterRoadTest, AtLevelTenThreeBoostersAreBoughtChosenAndPlaced) {
+    LaunchToTitle();
+    StoreLevelsUpTo(20);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    ASSERT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 10);
+    ASSERT_EQ(DataManager::MyInfo().GetCash(), 200);
+    for (ShopItemInfo& entry : DataManager::GameInfo().shopInfo.shopItemList) {
+        entry.bundle_1_price = kPrice;  // As the server prices the first bundle.
+    }
+
+    LevelStartPopup& popup = OpenLevelStart();
+    for (const BOOSTER_IID iid : {BOOSTER_IID::WILD, BOOSTER_IID::TNT, BOOSTER_IID::ROCKET}) {
+        UIBooster& booster = Toggle(popup, iid);
+        ASSERT_EQ(booster.txtCount->text, "+");
+        Switch(booster);
+        ASSERT_TRUE(PopupOf<PopUpBoosterShop>());
+        RunSeconds(2);
+        Tap("Buy");
+        ASSERT_TRUE(Await([] { return PopupOf<LevelStartPopup>() != nullptr; }));
+        EXPECT_EQ(Owned(static_cast<int>(iid)), kCount);
+        EXPECT_EQ(booster.txtCount->text, "3");
+        RunSeconds(1);
+        Switch(booster);
+        EXPECT_TRUE(booster.isOn());
+    }
+    const GameServerDouble::Device record = server.device(device.uniqueId);
+    EXPECT_EQ(record.AppliedTo("/item/buy"), 3);
+    EXPECT_EQ(record.jewels, 200 - 3 * kPrice);
+    EXPECT_EQ(DataManager::MyInfo().GetCash(), record.jewels);
+
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    ASSERT_TRUE(Await([] { return !GlobalDataStorage::Instance()->HasNormalBooster(); }));
+    int placed = 0;
+    for (const TileSlot* slot : MapDataManager::Instance()->GetAllSlots()) {
+        const std::string& code = slot->code();
+        placed += code == GameDefine::ROCKET || code == GameDefine::TNT || code == GameDefine::UFO;
+    }
+    EXPECT_EQ(placed, 3);
+    for (const int iid : {kRocket, kTnt, kWild}) EXPECT_EQ(Owned(iid), kCount - 1) << iid;
 }
 
 }  // namespace
