@@ -16,6 +16,7 @@
 #include "level_ui/items/PopUpIngameItemRewardAD.h"
 #include "level_ui/items/PopUpIngameItemShop.h"
 #include "level_ui/items/UIHardItem.h"
+#include "level_ui/items/UIIngameItemDescription.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/Text.h"
 #include "tests/support/FakeAdverts.h"
@@ -149,6 +150,24 @@ TEST_F(ItemsTest, ButtonsTakeNoTapWhileTheBoardSettles) {
     ASSERT_FALSE(LevelPlayer::IsPlayersTurn());
     Tap(Button(kHammer));
     EXPECT_EQ(Items().selectedItem(), nullptr);
+
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    InputController& input = *Manager().getController<InputController>();
+    for (const INPUT_STATE state : {INPUT_STATE::FINALE, INPUT_STATE::LOCK}) {
+        input.ChangeState(state);
+        Tap(Button(kHammer));
+        EXPECT_EQ(Items().selectedItem(), nullptr) << static_cast<int>(state);
+    }
+}
+
+TEST(UIIngameItemDescriptionTest, NamesEachItemByItsTextKeys) {
+    const UIIngameItemDescription panel;
+    EXPECT_EQ(panel.itemNameGlobalKey.at(kHammer), "Ingame_Item_Punch_Gun_Title");
+    EXPECT_EQ(panel.itemDescGlobalKey.at(kRowRocket), "Ingame_Description_Cross_Dart");
+    EXPECT_EQ(panel.itemNameGlobalKey.at(kColumnRocket), "Ingame_Item_Net_Gun_Title");
+    EXPECT_EQ(panel.itemDescGlobalKey.at(kBomb), "Ingame_Item_Dice_Explain");
+    EXPECT_EQ(panel.itemNameGlobalKey.size(), 4u);
+    EXPECT_EQ(panel.itemDescGlobalKey.size(), 4u);
 }
 
 TEST_F(ItemsTest, TheBombsAreaIsTheFiveByFiveSquareClippedAtTheEdge) {
