@@ -31,6 +31,9 @@
 #include "framework/scene/EnumSceneNames.h"
 #include "level_ui/StartItemController.h"
 #include "level_ui/UIIngameMain.h"
+#include "level_ui/items/HardItemFactory.h"
+#include "level_ui/items/HardItemManager.h"
+#include "level_ui/items/ItemPopups.h"
 #include "level_ui/popups/IngamePopups.h"
 #include "level_ui/tutorial/TutorialManager_Quillon.h"
 #include "runtime/core/Scenes.h"
@@ -69,12 +72,18 @@ void AddControllers(GameManager& manager) {
     AddController<TurnCompleteController>(manager).hintController = hint;
     AddController<ScoreController>(manager);
     AddController<StartItemController>(manager);
+    auto& items = AddController<HardItemManager>(manager);
+    items.gameObject().Add<HardItemFactory>();
+    items.inputController = &input;
+    items.hintController = hint;
 }
 
 void BuildLevelScene() {
     GameManager& manager = CreateBoardServices();
     rt::GameObject::Create("Main Camera").Add<rt::Camera>();
-    RegisterIngamePopups(CreatePopupLibrary());
+    PopupLibrary& popups = CreatePopupLibrary();
+    RegisterIngamePopups(popups);
+    RegisterItemPopups(popups);
     manager.gameObject().Add<TutorialManager_Quillon>();
     manager.uiMain = &UIIngameMain::Create();
     manager.txtMove = &manager.uiMain->moveTarget();

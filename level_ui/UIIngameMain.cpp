@@ -5,8 +5,12 @@
 #include "data/level/LevelData.h"
 #include "level_ui/UIIngameTopGoalItem.h"
 #include "level_ui/UIIngameTopScore.h"
+#include "level_ui/items/UIHardItem.h"
+#include "runtime/core/Format.h"
 #include "runtime/render/Screen.h"
 #include "runtime/ui/Build.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 
 namespace lark {
@@ -20,6 +24,37 @@ constexpr rt::Color kWarningColor{1, 0.45f, 0.4f};
 constexpr float kPanelHeight = 210;
 constexpr float kGoalPanelWidth = 520;
 constexpr float kAppearSeconds = 1;
+
+constexpr rt::Color kItemColor{0.3f, 0.35f, 0.6f};
+constexpr rt::Color kBadgeColor{0.9f, 0.3f, 0.35f};
+constexpr rt::Color kGlowColor{1, 0.9f, 0.4f};
+constexpr float kItemSize = 120;
+
+UIHardItem& AddItemButton(rt::GameObject& bar, Enum_ItemIID iid, float x) {
+    const int id = static_cast<int>(iid);
+    rt::Button& button = ui::AddButton(bar, rt::Format("Item{0}", id),
+                                       {{x, 0}, {kItemSize, kItemSize}}, "", kItemColor);
+    rt::GameObject& root = button.gameObject();
+    auto& item = root.Add<UIHardItem>();
+    item._iid = iid;
+    item.button = &button;
+    rt::Image& glow = ui::AddPanel(root, "Selected", {.size = {kItemSize + 24, kItemSize + 24}},
+                                   kGlowColor.WithAlpha(0.55f), 36);
+    glow.gameObject().SetActive(false);
+    item.selectedEffect = &glow.gameObject();
+    ui::AddImage(root, "Icon", {.size = {100, 100}}, {"", ItemIconOf(id)});
+    rt::GameObject& count =
+        ui::AddPanel(root, "Count", {{42, -42}, {64, 52}}, kBadgeColor, 24).gameObject();
+    item.countObject = &count;
+    item.txtCount = &ui::AddText(count, "Text", {.size = {64, 52}}, "", 38);
+    rt::GameObject& lock =
+        ui::AddPanel(root, "Lock", {.size = {kItemSize, kItemSize}}, rt::Color{0, 0, 0, 0.6f})
+            .gameObject();
+    lock.SetActive(false);
+    item.lockCoverObject = &lock;
+    button.onClick.Add({&item, &UIHardItem::SelectItem});
+    return item;
+}
 
 rt::GameObject& AddBox(rt::GameObject& bar, const std::string& name, float x, float width) {
     return ui::AddPanel(bar, name, {{x, -40}, {width, kPanelHeight}}, kPanelColor).gameObject();
@@ -48,6 +83,10 @@ UIIngameMain& UIIngameMain::Create() {
     hud.bottomBar_ = &ui::AddRect(root, "BottomBar", {{0, 170}, {1040, 140}, ui::kBottom});
     ui::AddButton(*hud.bottomBar_, "Pause", {{0, 0}, {300, 120}}, "Pause", kPanelColor)
         .onClick.Add({&hud, [] { GameManager::Instance()->BtnPause(); }});
+    hud.items_ = {&AddItemButton(*hud.bottomBar_, Enum_ItemIID::Hammer, -440),
+                  &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Rocket_H, -290),
+                  &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Rocket_V, 290),
+                  &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Bomb, 440)};
     return hud;
 }
 
@@ -57,6 +96,11 @@ void UIIngameMain::LevelStart() {
     level.moveCount.Subscribe({this, &UIIngameMain::OnMoves});
     goal_->LevelStart();
     score_->LevelStart();
+    for (UIHardItem* item : items_) {
+        item->SetItemData();
+        item->AddItemCountObserver();
+        item->UpdateCount();
+    }
     placedFor_ = {-1, -1};
     PlaceMarkers();
 }

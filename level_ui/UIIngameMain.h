@@ -12,11 +12,13 @@ class Text;
 
 namespace lark {
 
+class UIHardItem;
 class UIIngameTopGoalItem;
 class UIIngameTopScore;
 
 // The HUD of a level: the moves left with their low-moves warning, the goal panel, the score bar
-// with its trophies, and the pause button. It keeps no state of the game beyond what it shows.
+// with its trophies, and along the bottom the pause button between the item buttons. It keeps no
+// state of the game beyond what it shows.
 class UIIngameMain final : public rt::Behaviour {
 public:
     static constexpr int kWarningMoves = 5;
@@ -33,6 +35,8 @@ public:
     UIIngameTopGoalItem& goal() const { return *goal_; }
     UIIngameTopScore& score() const { return *score_; }
     rt::Text& txtMove() const { return *moves_; }
+    // Hammer, row rocket, column rocket, bomb.
+    const std::vector<UIHardItem*>& itemButtons() const { return items_; }
     bool IsMoveWarning() const { return moveAnimation_.IsPlaying(); }
 
 private:
@@ -49,6 +53,7 @@ private:
     rt::GameObject* moveMarker_ = nullptr;
     UIIngameTopGoalItem* goal_ = nullptr;
     UIIngameTopScore* score_ = nullptr;
+    std::vector<UIHardItem*> items_;
     rt::Color movesColor_;
     rt::Tween moveAnimation_;
     rt::Vec2 placedFor_{-1, -1};

@@ -192,11 +192,21 @@ void NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID aid) {
 }
 
 void NetworkMessageFunctions::Net_ADReward(int rewardId, int rewardNum,
-                                           rt::Delegate<bool, int> completion) {
-    Ask<Net_ADRewardResult>(lark::Net_ADReward{{}, rewardId, rewardNum}, [=](const auto* reply) {
-        if (!reply) return completion(false, 0);
-        completion(reply->result, reply->data.remain_item);
-    });
+                                           rt::Delegate<bool, int> completion, bool grants) {
+    std::function<void()> grant;
+    if (grants) {
+        grant = [rewardId, rewardNum] {
+            DataManager::MyInfo().UpdateItemCount(rewardId, rewardNum);
+            DataManager::UserInfo().SaveDataToTextFile();
+        };
+    }
+    Ask<Net_ADRewardResult>(
+        lark::Net_ADReward{{}, rewardId, rewardNum},
+        [=](const auto* reply) {
+            if (!reply) return completion(false, 0);
+            completion(reply->result, reply->data.remain_item);
+        },
+        grant);
 }
 
 void NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType type, int price, Done completion) {
@@ -207,7 +217,8 @@ void NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType type, int price, Do
 }
 
 void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundleId, int price,
-                                                     rt::Delegate<bool, int, int> completion) {
+                                                     rt::Delegate<bool, int, int> completion,
+                                                     int count) {
     lark::Net_IngameItemPurchase request{{}, iid, bundleId};
     Ask<Net_IngameItemPurchaseResult>(
         std::move(request),
@@ -215,7 +226,11 @@ void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundleId, int 
             if (!reply) return completion(false, 0, 0);
             completion(reply->result, reply->data.remain_cash, reply->data.remain_item);
         },
-        [price] { PaymentManager::Instance()->SpendJewel(price); });
+        [iid, price, count] {
+            // Both saved in the one write the spend makes.
+            if (count != 0) DataManager::MyInfo().UpdateItemCount(iid, count);
+            PaymentManager::Instance()->SpendJewel(price);
+        });
 }
 
 void NetworkMessageFunctions::TakeServerFigures(const NetEvent& request, const std::string& reply) {

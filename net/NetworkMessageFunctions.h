@@ -47,15 +47,18 @@ struct NetworkMessageFunctions {
                              rt::Delegate<bool, int> completion = {});
 
     static void Net_ADView(TO_SERVER_LOG_ADID aid);
-    // Answers the result and how many of the item the player has.
-    static void Net_ADReward(int rewardId, int rewardNum, rt::Delegate<bool, int> completion);
+    // Answers the result and how many of the item the player has. With `grants`, the reward
+    // (`rewardNum` of item `rewardId`) is granted and saved with the request.
+    static void Net_ADReward(int rewardId, int rewardNum, rt::Delegate<bool, int> completion,
+                             bool grants = false);
 
     // These two take the price from the local jewels, saved with the request, whether or not the
     // server is reached. The server's reply then sets the balance (TakeServerFigures).
     static void Net_UseJewel(Enum_JewelUseType type, int price, Done completion);
-    // Answers the result and the jewels and items left.
+    // Answers the result and the jewels and items left. The `count` items bought are granted
+    // with the spend, so a kill between the two neither loses nor doubles them.
     static void Net_IngameItemPurchase(int iid, int bundleId, int price,
-                                       rt::Delegate<bool, int, int> completion);
+                                       rt::Delegate<bool, int, int> completion, int count = 0);
     static void Net_IngameItemUse(int iid);
     // Answers the result and whether the server accepted the receipt.
     static void Net_Purchase_HardCurrency(std::string productID, Enum_PurchaseType type,

@@ -176,11 +176,16 @@ void InputController::ShowTouchEffect(TileSlot& slot) {
 }
 
 void InputController::OnRelease(rt::Vec2 screen) {
-    // Items are not built yet: a release in ITEM reaches nothing.
-    if (CurrentState == INPUT_STATE::ITEM || _downSelectedTiles.size() < 2) return;
+    if (CurrentState == INPUT_STATE::ITEM) return HardItemInput(GetTileSlotFromRayCast(screen));
+    if (_downSelectedTiles.size() < 2) return;
     if (TileSlot* slot = GetTileSlotFromRayCast(screen)) {
         CheckSelectedTiles(_downSelectedTiles.front(), slot);
     }
+}
+
+void InputController::HardItemInput(TileSlot* slot) {
+    turnStarter = TURN_STARTER::ITEM;
+    onHardItemInput.Invoke(slot);
 }
 
 void InputController::OnDrag(rt::Vec2 screen) {
@@ -205,6 +210,7 @@ void InputController::CheckSelectedTiles(TileSlot* first, TileSlot* second) {
 void InputController::SwapBlockData(TileSlot& first, TileSlot& second) {
     if (ShuffleChecker::IsSwapEnable(&first, &second)) {
         TurnCompleteController::IS_TURN_COMPLETE = false;
+        turnStarter = TURN_STARTER::SWAP;
         Block& touched = *first.getBlock();
         Block& other = *second.getBlock();
         first.disconnectBlock();

@@ -5,6 +5,7 @@
 #include "board/flow/IController.h"
 #include "board/pieces/BlockRef.h"
 #include "runtime/core/Behaviour.h"
+#include "runtime/core/Event.h"
 #include "runtime/core/Math.h"
 
 namespace lark {
@@ -15,6 +16,9 @@ class TileSlot;
 
 enum class INPUT_STATE { LOCK, DEFAULT, ITEM, FINALE, TUTORIAL };
 
+// What began the turn under way: a swap, or an item used on the board.
+enum class TURN_STARTER { SWAP, ITEM };
+
 // Turns the pointer into swaps: a block is picked by a press, and swapped with a neighbour by a
 // second tap or a drag towards it. A swap that matched nothing is undone.
 class InputController final : public rt::Behaviour, public IController {
@@ -22,6 +26,10 @@ public:
     HintController* hintController = nullptr;      // Set by the scene.
     FinaleController* finaleController = nullptr;  // Set by the scene.
     INPUT_STATE CurrentState = INPUT_STATE::LOCK;
+    TURN_STARTER turnStarter = TURN_STARTER::SWAP;
+    // A release while an item is selected: the slot under the pointer, or null. The level's item
+    // manager listens.
+    rt::Event<TileSlot*> onHardItemInput;
 
     void LevelStart() override;
     void LevelFinish() override;
@@ -47,6 +55,7 @@ private:
     void OnPress(rt::Vec2 screen);
     void OnRelease(rt::Vec2 screen);
     void OnDrag(rt::Vec2 screen);
+    void HardItemInput(TileSlot* slot);
     static TileSlot* GetTileSlotFromRayCast(rt::Vec2 screen);
     void SaveDownSelectedTiles(TileSlot* slot);
     void ShowTouchEffect(TileSlot& slot);

@@ -81,6 +81,16 @@ void LevelStartPopup::Start() {
     }
 }
 
+void LevelStartPopup::PopupCreated() {
+    DefaultPopup::PopupCreated();
+    GlobalDataStorage::Instance()->AllClearBooster();
+}
+
+void LevelStartPopup::OnPopupClosed() {
+    if (!isLevelStart_) GlobalDataStorage::Instance()->AllClearBooster();
+    DefaultPopup::OnPopupClosed();
+}
+
 void LevelStartPopup::PlayPopupInAnimation() {
     DefaultPopup::PlayPopupInAnimation();
     gameObject().SetActive(true);

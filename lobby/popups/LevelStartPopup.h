@@ -6,6 +6,7 @@
 #include "board/result/ResultPopups.h"
 #include "framework/popup/DefaultPopup.h"
 #include "lobby/popups/GoalText.h"
+#include "lobby/popups/UIBooster.h"
 
 namespace rt {
 class Button;
@@ -17,8 +18,9 @@ namespace lark {
 struct LevelData;
 
 // The door into a level: its number, its goals and the stars already earned, a Play button and
-// an advert button worth three extra moves. Play hands the level to the level scene. Shown without
-// a binding (by the level's Next, say), it offers the player's current level.
+// an advert button worth three extra moves, and the start boosters' switches. Play hands the level
+// (and the boosters switched on) to the level scene. Shown without a binding (by the level's Next,
+// say), it offers the player's current level.
 class LevelStartPopup final : public DefaultPopup, public ILevelStartPopup {
 public:
     std::vector<rt::Ref<rt::GameObject>> goalObjects;
@@ -27,6 +29,12 @@ public:
     rt::Ref<rt::Button> btnAdActive;
     rt::Ref<rt::GameObject> ADButtonPanel;
     std::vector<rt::Ref<rt::GameObject>> IconStars;
+    std::vector<rt::Ref<UIBooster>> boosters;
+
+    // A choice left from an earlier popup is not this one's.
+    void PopupCreated() override;
+    // Closed without Play, the boosters switched on stay with the player.
+    void OnPopupClosed() override;
 
     void SetData(std::shared_ptr<LevelData> record) override;
     // For a level that is not stored: only the title, and Play asks the server for the level.

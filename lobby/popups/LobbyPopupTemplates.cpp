@@ -2,12 +2,15 @@
 
 #include "framework/popup/PopupTemplates.h"
 #include "framework/popup/PopupTween.h"
+#include "level_ui/items/ItemPopups.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/popups/UIBooster.h"
 #include "runtime/core/Format.h"
 #include "runtime/ui/Build.h"
 
@@ -64,6 +67,57 @@ rt::Text& AddLine(rt::GameObject& root, const char* name, float y, std::string t
     return rt::ui::AddText(root, name, {{0, y}, {780, 80}}, std::move(text), size);
 }
 
+constexpr rt::Color kBoosterColor{0.16f, 0.19f, 0.34f};
+constexpr rt::Color kCheckColor{0.3f, 0.8f, 0.4f};
+constexpr rt::Color kLockColor{0.1f, 0.1f, 0.14f, 0.8f};
+
+// A start booster's switch: its picture, its count below, a check when on and a lock over all.
+UIBooster& AddBoosterSwitch(SimplePopup& popup, BOOSTER_IID iid, float x) {
+    const int id = static_cast<int>(iid);
+    rt::Button& button = rt::ui::AddButton(popup.gameObject(), rt::Format("Booster{0}", id),
+                                           {{x, -125}, {110, 110}}, "", kBoosterColor);
+    rt::GameObject& root = button.gameObject();
+    rt::ui::AddImage(root, "Icon", {.size = {90, 90}}, {"", ItemIconOf(id)});
+    auto& booster = root.Add<UIBooster>();
+    booster.iid = iid;
+    rt::GameObject& count =
+        rt::ui::AddPanel(root, "Count", {{40, -40}, {60, 50}}, kSlotColor, 20).gameObject();
+    booster.goCount = &count;
+    booster.txtCount = &rt::ui::AddText(count, "Text", {.size = {60, 50}}, "", 36);
+    rt::Image& check = rt::ui::AddImage(root, "Check", {{40, -40}, {56, 56}}, {"", "disc"});
+    check.color = kCheckColor;
+    rt::ui::AddText(check.gameObject(), "Mark", {.size = {56, 56}}, "v", 40);
+    booster.goIconCheck = &check.gameObject();
+    rt::GameObject& lock =
+        rt::ui::AddPanel(root, "Lock", {.size = {110, 110}}, kLockColor, 20).gameObject();
+    rt::ui::AddText(lock, "Text", {.size = {110, 60}}, "Lv 10", 34);
+    booster.goLock = &lock;
+    button.onClick.Add({&booster, [&booster] { booster.OnSelectBooster(true); }});
+    popup.buttons.push_back(&button);
+    return booster;
+}
+
+void BuildBoosterShop(rt::GameObject& root) {
+    auto& popup = root.Add<PopUpBoosterShop>();
+    rt::Text& body = AddPopupPanel(root, "Boosters");
+    rt::GameObject& panel = *body.gameObject().parent();
+    for (const BOOSTER_IID iid : {BOOSTER_IID::ROCKET, BOOSTER_IID::TNT, BOOSTER_IID::WILD}) {
+        const int id = static_cast<int>(iid);
+        rt::Image& icon = rt::ui::AddImage(panel, rt::Format("Icon{0}", id), {{0, 165}, {130, 130}},
+                                           {"", ItemIconOf(id)});
+        icon.gameObject().SetActive(false);
+        popup.iconBoosters[id] = &icon.gameObject();
+    }
+    popup.txtBoosterName = &rt::ui::AddText(panel, "Name", {{0, 70}, {780, 70}}, "", 56);
+    popup.txtBoosterDesc = &rt::ui::AddText(panel, "Desc", {{0, -15}, {720, 100}}, "", 38);
+    popup.txtCount = &rt::ui::AddText(panel, "Count", {{-120, -125}, {200, 70}}, "", 52);
+    rt::ui::AddText(panel, "For", {{0, -125}, {100, 70}}, "for", 40);
+    popup.txtPrice = &rt::ui::AddText(panel, "Price", {{120, -125}, {200, 70}}, "", 52);
+    popup.txtPrice->color = kStarColor;
+    AddPopupButton(popup, "Buy", 0).onClick.Add({&popup, &PopUpBoosterShop::Buy});
+    AddCloseButton(popup);
+}
+
 void BuildLevelStartPopup(rt::GameObject& root) {
     auto& popup = root.Add<LevelStartPopup>();
     rt::Text& body = AddPopupPanel(root, "LEVEL");
@@ -85,6 +139,9 @@ void BuildLevelStartPopup(rt::GameObject& root) {
     advert.onClick.Add({&popup, &LevelStartPopup::ShowRewardAD});
     popup.btnAdActive = &advert;
     popup.ADButtonPanel = &advert.gameObject();
+    popup.boosters = {&AddBoosterSwitch(popup, BOOSTER_IID::WILD, -150),
+                      &AddBoosterSwitch(popup, BOOSTER_IID::TNT, 0),
+                      &AddBoosterSwitch(popup, BOOSTER_IID::ROCKET, 150)};
     AddCloseButton(popup);
 }
 
@@ -206,11 +263,13 @@ void BuildDailyGift(rt::GameObject& root) {
 
 void RegisterLevelStartPopupTemplate() {
     RegisterPopup(kLevelStartPopupTemplate, BuildLevelStartPopup);
+    RegisterPopup(kBoosterShopTemplate, BuildBoosterShop);
 }
 
 void RegisterLobbyPopups(PopupLibrary& library) {
     RegisterLevelStartPopupTemplate();
     library.LevelStartPopup = kLevelStartPopupTemplate;
+    library.PopUpBoosterShop = kBoosterShopTemplate;
     library.PopUpRandomLevelStart = RegisterPopup("PopUpRandomLevelStart", BuildRandomLevelPopup);
     library.BonusLifePopup = RegisterPopup("BonusLifePopup", BuildBonusLifePopup);
     library.BuyLifePopup = RegisterPopup("BuyLifePopup", BuildBuyLifePopup);

@@ -8,7 +8,14 @@
 
 namespace lark {
 
-enum class Enum_AD_Type { none = 0, coin_Popup = 1, life_Popup = 2, move3_Popup = 3 };
+// Item_Popup shares its number with life_Popup until the placements take the advert list's values.
+enum class Enum_AD_Type {
+    none = 0,
+    coin_Popup = 1,
+    life_Popup = 2,
+    Item_Popup = 2,
+    move3_Popup = 3
+};
 
 // What shows adverts. A phone's advertising SDK goes here; the desktop has DesktopAdverts.
 class AdvertProvider {

@@ -2,6 +2,8 @@
 
 #include "board/model/MapDataManager.h"
 #include "data/GameDefine.h"
+#include "level_ui/items/PopUpIngameItemRewardAD.h"
+#include "level_ui/items/PopUpIngameItemShop.h"
 #include "level_ui/popups/IngamePopups.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
@@ -58,6 +60,26 @@ TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     RunSeconds(1);
     Shoot("hud", {"MOVES", "Pause"});
+    rt::Input::Current().Tap(rt::UiScreenPosition(*rt::World::Current().FindByName("Item5")));
+    RunFrames(3);
+    Shoot("item_selected", {"MOVES", "Pause"});
+    rt::Input::Current().Tap(rt::UiScreenPosition(*rt::World::Current().FindByName("Item5")));
+    RunFrames(3);  // The second tap takes the selection back.
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    PopupManager::Instance()
+        ->ShowPopup<PopUpIngameItemShop>(&PopupLibrary::PopUpItemStore)
+        ->SetData(static_cast<int>(Enum_ItemIID::Rocket_H));
+    RunSeconds(1);
+    Shoot("item_shop", {"Panel", "Buy"});
+    Popup()->Close();
+    RunSeconds(1);
+    PopupManager::Instance()
+        ->ShowPopup<PopUpIngameItemRewardAD>(&PopupLibrary::PopUpIngameItemRewardAD)
+        ->SetData(static_cast<int>(Enum_ItemIID::Hammer));
+    RunSeconds(1);
+    Shoot("item_advert", {"Panel", "Watch"});
+    Popup()->Close();
+    RunSeconds(1);
     Manager().BtnPause();
     ASSERT_TRUE(Shows<PopUpOptionIngame>());
     RunSeconds(1);

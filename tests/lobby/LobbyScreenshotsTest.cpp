@@ -9,6 +9,7 @@
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
@@ -113,8 +114,16 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     ShootPopup<PopUpNewStage>("new_stage", "Sky");
     CloseAllPopups();
     RunSeconds(3);
+    MyItemInfo& rockets =
+        *DataManager::MyInfo().GetMyItemInfo(static_cast<int>(BOOSTER_IID::ROCKET));
+    rockets.UpdateCount(-rockets.ItemCount());
     Tap("Start");
     ShootPopup<LevelStartPopup>("level_start", "Play");
+    Tap("Booster7");
+    RunFrames(2);
+    Shoot("level_start_boosters", {"Play"});
+    Tap("Booster6");
+    ShootPopup<PopUpBoosterShop>("booster_shop", "Buy");
     CloseAllPopups();
     LobbyManager::Instance()->PopUpOption();
     ShootPopup<OptionPopup>("option", "Quit");

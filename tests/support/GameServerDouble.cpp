@@ -128,7 +128,8 @@ void GameServerDouble::AddGameRoutes() {
             const bool enough = device.jewels >= price;
             if (enough) {
                 device.jewels -= price;
-                ++device.items[read.iid];
+                const auto count = itemCounts_.find(read.bundle_id);
+                device.items[read.iid] += count == itemCounts_.end() ? 1 : count->second;
             }
             return Ok(
                 Text({Verdict(enough), R"(,"data":{"remain_cash":)", std::to_string(device.jewels),
@@ -168,6 +169,11 @@ void GameServerDouble::SetJewelUsePrice(int type, int price) {
 void GameServerDouble::SetItemPrice(int bundleId, int price) {
     const std::lock_guard lock(mutex_);
     itemPrices_[bundleId] = price;
+}
+
+void GameServerDouble::SetItemCount(int bundleId, int count) {
+    const std::lock_guard lock(mutex_);
+    itemCounts_[bundleId] = count;
 }
 
 void GameServerDouble::SetFaults(FaultPlan plan, std::chrono::milliseconds stall) {

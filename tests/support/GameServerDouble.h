@@ -64,6 +64,8 @@ public:
     // Prices that "/cash/use" takes by use type and "/item/buy" by bundle id.
     void SetJewelUsePrice(int type, int price);
     void SetItemPrice(int bundleId, int price);
+    // How many items "/item/buy" credits for a bundle; 1 unless set.
+    void SetItemCount(int bundleId, int count);
     // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
     void SetFaults(FaultPlan plan, std::chrono::milliseconds stall = std::chrono::seconds(1));
 
@@ -95,6 +97,7 @@ private:
     std::map<std::pair<std::string, int>, Seen> seen_;
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
+    std::map<int, int> itemCounts_;
     FaultPlan faults_;
     std::chrono::milliseconds stall_{0};
     int accounts_ = 0;
