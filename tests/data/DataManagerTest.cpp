@@ -306,6 +306,68 @@ TEST_F(UnreadableFileTest, NoPermission) {
     EXPECT_FALSE(IsSaved(std::string(kUserFile) + ".bad0"));
 }
 
+// Damaged files that stay where they are, for want of the right to move them, hold what is left
+// of the player's data: nothing in that run saves over them, the server's record neither.
+TEST_F(DataManagerTest, ADamagedFileThatCannotBeSetAsideIsNotSavedOverInThatRun) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "root moves every file";
+    const std::string damaged[] = {kUserFile, DefineValues::DEF_LevelHistoryDataCacheFileName};
+    for (const std::string& name : damaged) WriteSaved(name, R"({"myInfo":{"cash":9)");
+    std::filesystem::permissions(temp.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(
+        config.folders.persistent,
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+            std::filesystem::perms::others_exec);
+    for (const std::string& name : damaged) {
+        std::filesystem::permissions(PathOf(name), std::filesystem::perms::all);
+    }
+    const auto beforeFiles = FilesIn(config.folders.persistent);
+    // 0 when each file was said to be damaged and kept, and no save tried to write over it.
+    const auto loadAndSaveAsAnotherUser = [&] {
+        if (geteuid() == 0) {
+            if (setuid(nobody->pw_uid) != 0) std::_Exit(2);
+        } else {
+            std::filesystem::permissions(
+                config.folders.persistent,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        RestartAndLoad();
+        std::vector<std::string> errors = TakeErrors();
+        int outcome = 0;
+        for (const std::string& name : damaged) {
+            const bool said = std::ranges::any_of(errors, [&](const std::string& line) {
+                return line.find(name + " is damaged") != std::string::npos &&
+                       line.find("cannot be set aside") != std::string::npos;
+            });
+            if (!said) outcome |= 4;
+        }
+        if (!DataManager::UserInfo().isSaveBlocked ||
+            !DataManager::LevelHistoryDataContainer().isSaveBlocked) {
+            outcome |= 8;
+        }
+        // A login brings the server's record of the player.
+        manager().SetUserDataFromServer(std::make_shared<UserInfoContainer>());
+        rt::Scenes::Current().Register("Lobby", [] {});
+        rt::Scenes::Current().LoadNow("Lobby");
+        manager().SaveAllDataToFile();
+        runtime().SetFocus(false);
+        runtime().Quit();
+        errors = TakeErrors();
+        for (const std::string& name : damaged) {
+            if (std::ranges::any_of(errors, [&name](const std::string& line) {
+                    return line.find("Cannot save " + name) != std::string::npos;
+                })) {
+                outcome |= name == kUserFile ? 16 : 32;
+            }
+        }
+        std::_Exit(outcome);
+    };
+    EXPECT_EXIT(loadAndSaveAsAnotherUser(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(config.folders.persistent, std::filesystem::perms::owner_all);
+    EXPECT_EQ(FilesIn(config.folders.persistent), beforeFiles);
+}
+
 TEST_F(DataManagerTest, WithoutAnyFileTheContainersStillExist) {
     config.folders.readOnly = temp.path() / "nothing";
     RestartAndLoad();
