@@ -192,6 +192,9 @@ void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLe
     namespace ui = rt::ui;
     PopupLibrary& library = CreatePopupLibrary();
     library.ForceUpdatePopup = RegisterPopup("ForceUpdatePopup", BuildForceUpdatePopup);
+    // A server that refuses the device after a restart leaves the player at the title: say so
+    // there.
+    RegisterSharedNotices(library);
 
     rt::GameObject& root = ui::AddCanvas("Title").gameObject();
     ui::AddPanel(root, "Background", {.size = {4000, 4000}}, kTitleColor, 0);

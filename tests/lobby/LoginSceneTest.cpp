@@ -227,6 +227,9 @@ protected:
 TEST_F(LoginWithServerTest, ARefusalRestartsOnceKeepingTheReplacedFileThenTheRunSendsNothingMore) {
     server.SetFaults([](const LoopbackServer::Request&) { return Fault::Unauthorized; });
     LaunchToTitle();
+    // The second refusal comes at the title, which says so.
+    ASSERT_TRUE(Await([] { return Popup() != nullptr; }));
+    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 1);
     Tap("Start");
     AwaitLobby();
     RunSeconds(2);
@@ -235,7 +238,7 @@ TEST_F(LoginWithServerTest, ARefusalRestartsOnceKeepingTheReplacedFileThenTheRun
     EXPECT_EQ(Requests(), requests) << "the run goes on sending";
     EXPECT_LE(requests, 4);
     EXPECT_EQ(Core().restartCount(), 1);
-    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 1);
+    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 0) << "said once is enough";
 
     const std::filesystem::path copy = PlayersFile().string() + ".replaced0";
     EXPECT_EQ(*platform::ReadFile(copy), kPlayer);
