@@ -1,5 +1,11 @@
 #include "app/StartupChecks.h"
 
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <climits>
+#include <memory>
 #include <system_error>
 
 #include "platform/files/Files.h"
@@ -41,10 +47,26 @@ platform::Status CheckWritable(const char* what, const fs::path& folder) {
     return platform::kOk;
 }
 
+// Whether the text holds a certificate in PEM, as the TLS library reads the file.
+bool HoldsCertificate(const std::string& text) {
+    if (text.size() > INT_MAX) return false;
+    const std::unique_ptr<BIO, decltype(&BIO_free)> input(
+        BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), &BIO_free);
+    if (!input) return false;
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        PEM_read_bio_X509_AUX(input.get(), nullptr, nullptr, nullptr), &X509_free);
+    ERR_clear_error();  // Left over, a failure would be blamed on the next connection.
+    return certificate != nullptr;
+}
+
 platform::Status CheckCaFile(const fs::path& file) {
     if (file.empty()) return platform::kOk;
     const platform::Result<std::string> read = platform::ReadFile(file);
     if (!read) return Refuse("The certificate file cannot be used: {0}", read.error());
+    if (!HoldsCertificate(*read)) {
+        return Refuse("The certificate file cannot be used: {0} holds no certificate in PEM",
+                      file.string());
+    }
     return platform::kOk;
 }
 

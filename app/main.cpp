@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameFiles.h"
 #include "app/GameScenes.h"
 #include "app/StartupChecks.h"
 #include "framework/diagnostics/LogRouting.h"
@@ -13,6 +14,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/sdl/Speaker.h"
 #include "runtime/sdl/Window.h"
+#include "runtime/storage/FolderLock.h"
 
 namespace lark {
 
@@ -70,21 +72,27 @@ bool SaveScreenshot(rt::sdl::Window& window, const std::filesystem::path& path) 
     return static_cast<bool>(written);
 }
 
-bool Play(const Options& options) {
+// The process's exit status.
+int Play(const Options& options) {
     const rt::RuntimeConfig config = ConfigFor(options);
     rt::Runtime runtime(config);
-    runtime.folders().RemoveLeftovers();
+    runtime.folders().RemoveLeftovers(GameFiles());
     std::fputs(rt::Format("Seed {0}\n", config.seed).c_str(), stderr);  // To replay the run.
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
-    StartGame(options.level);
+    bool isLevelMissing = false;
+    StartGame(options.level, [&runtime, &isLevelMissing] {
+        isLevelMissing = true;
+        runtime.RequestQuit();
+    });
 
     RunFrames(runtime, options);
     bool succeeded = options.screenshot.empty();
     if (!succeeded) rt::Guarded([&] { succeeded = SaveScreenshot(*window, options.screenshot); });
     runtime.Quit();
-    return succeeded;
+    if (isLevelMissing) return kBadUsage;
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
@@ -106,8 +114,14 @@ int Main(const std::vector<std::string_view>& arguments) {
 
     QuitOnSignals();
     RouteLogLines();
+    // Two games on one folder would each save their own view of it over the other's.
+    const auto lock = rt::FolderLock::Take(options->folders.persistent);
+    if (!lock) {
+        std::fprintf(stderr, "error: %s\n", lock.error().c_str());
+        return kBadUsage;
+    }
     try {
-        return Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Play(*options);
     } catch (const std::exception& exception) {
         rt::LogError("{0}", exception.what());
         return EXIT_FAILURE;

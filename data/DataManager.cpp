@@ -5,7 +5,9 @@
 #include <type_traits>
 
 #include "data/GameDefine.h"
+#include "platform/files/Files.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/storage/Folders.h"
 #include "services/QuillonPushMessages.h"
@@ -23,6 +25,19 @@ template <class T>
 T& Loaded(const std::shared_ptr<T>& container) {
     if (!container) throw rt::Error(rt::TypeName(typeid(T)) + " is not loaded yet");
     return *container;
+}
+
+// Renames the file to the first free "<name>.replaced<N>".
+platform::Result<std::filesystem::path> KeepReplaced(const std::filesystem::path& path) {
+    for (int number = 0;; ++number) {
+        const std::filesystem::path copy = path.string() + ".replaced" + std::to_string(number);
+        if (platform::FileExists(copy)) continue;
+        std::error_code error;
+        std::filesystem::rename(path, copy, error);
+        if (error) return platform::Failure{error.message()};
+        (void)platform::SyncFolder(path.parent_path());
+        return copy;
+    }
 }
 
 }  // namespace
@@ -59,9 +74,17 @@ void DataManager::ResetUserInfo() {
     DataManager& manager = Manager();
     manager.userInfoContainer_ = std::make_shared<UserInfoContainer>();
     const auto path = rt::Folders::Current().persistent / manager.userInfoContainer_->FileName;
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) manager.myLog_.LogError("Cannot delete {0}: {1}", path.string(), error.message());
+    if (!platform::FileExists(path)) return;
+    // The account the file names may come back, and with it the level and the jewels.
+    const platform::Result<std::filesystem::path> kept = KeepReplaced(path);
+    if (kept) {
+        rt::LogWarning("The player's data is replaced by a new player's; {0} is kept as {1}",
+                       path.string(), kept->string());
+    } else {
+        manager.myLog_.LogError("Cannot keep {0} aside ({1}); it is not saved over in this run",
+                                path.string(), kept.error());
+        manager.userInfoContainer_->isSaveBlocked = true;
+    }
 }
 
 int DataManager::MyStage() const {

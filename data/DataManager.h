@@ -43,7 +43,8 @@ public:
     static bool HasUserInfo();
     // Empty while there is no player record.
     static std::string GetVLUID();
-    // Forgets the player on this device: an empty record, and no file.
+    // Forgets the player on this device: an empty record. The file is kept as
+    // "<name>.replaced<N>", with a line; one that cannot be moved is not saved over in this run.
     static void ResetUserInfo();
 
     int CurrentLevel() const { return MyInfo().current_game_level; }

@@ -3,9 +3,11 @@
 #include "data/DataManager.h"
 #include "data/GlobalFunctions.h"
 #include "framework/popup/ErrorPopup.h"
+#include "framework/popup/PopupLibrary.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
 #include "net/SafeText.h"
+#include "runtime/core/Static.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Timer.h"
 
@@ -14,8 +16,12 @@ namespace {
 
 using platform::HttpState;
 
+// Set when the server refuses the device again after the restart that a refusal brought: the run
+// then plays as it does offline, and the next start asks again.
+bool& serverRefusesThisRun = rt::Static<bool>(false);
+
 bool HasServer() {
-    return !NetworkDefines::NET_SERVER_ADDR.empty();
+    return !NetworkDefines::NET_SERVER_ADDR.empty() && !serverRefusesThisRun;
 }
 
 // Nobody waits for a ping: it does not count as in flight, and its outcome goes nowhere. The flush
@@ -74,6 +80,7 @@ void NetworkCore::EnqueueNetworkMessage(NetEventPtr ev, const std::function<void
 }
 
 void NetworkCore::UpdateNetwork() {
+    if (isConnectionLostDue_) ShowConnectionLost();
     if (sendMsgQ_.empty() || (sendMsgQ_.front()->isMustSend && nSendRecvCounter_ > 0)) return;
     if (holdMustSend && sendMsgQ_.front()->isMustSend) {
         const NetEventPtr held = std::move(sendMsgQ_.front());
@@ -119,7 +126,9 @@ void NetworkCore::SendMessageToServer(const NetEventPtr& ev,
                                         .connectTimeout = connectionTimeout,
                                         .timeout = timeout,
                                         .extraCaFile = NetworkDefines::extraCaFile};
-    http_.Send(request, [this, ev, startTime](const platform::HttpOutcome& outcome) {
+    http_.Send(request, [this, ev, startTime,
+                         attempt = ++attemptsPosted_](const platform::HttpOutcome& outcome) {
+        finishingAttempt_ = attempt;
         OnRequestFinished(outcome, ev, startTime);
     });
 }
@@ -188,13 +197,20 @@ void NetworkCore::OnFailedSendMessage(HttpState state, const NetEventPtr& ev) {
             DoFitalErrorAction(*error);
             return;
         }
-        if ((isFatal || !error->result) && !HoldForNextAccount(*ev)) Discard(*ev);
+        // A refusal of the account says nothing of the request: it waits for an account, in this
+        // run or the next.
+        const bool isUnauthorised = error->error == Enum_NetErrorCode::UnauthorizedError;
+        if (isUnauthorised) {
+            HoldForNextAccount(*ev);
+        } else if (isFatal || !error->result) {
+            Discard(*ev);
+        }
     }
     RetryOrGiveUp(state, ev);
 }
 
 bool NetworkCore::CheckErrorCode(Enum_NetErrorCode code) {
-    if (code == Enum_NetErrorCode::UnauthorizedError) RestartGame();
+    if (code == Enum_NetErrorCode::UnauthorizedError) OnUnauthorised();
     return code != Enum_NetErrorCode::OrlatError && code != Enum_NetErrorCode::FatalError;
 }
 
@@ -251,6 +267,28 @@ void NetworkCore::DoFitalErrorAction(const NetErrorMessage& error) const {
         const auto startOver = [] { SceneController::SwitchScene(EnumSceneNames::_0_Init); };
         popup->SetErrorMessage(message, {nullptr, startOver});
     }
+}
+
+void NetworkCore::OnUnauthorised() {
+    // Requests that left before the restart are refused under the old account: no news.
+    if (finishingAttempt_ <= attemptsAtRestart_) return;
+    if (!hasRestartedForUnauthorised_) {
+        hasRestartedForUnauthorised_ = true;
+        attemptsAtRestart_ = attemptsPosted_;
+        return RestartGame();
+    }
+    // Another restart would only bring the same answer, over and over.
+    serverRefusesThisRun = true;
+    isConnectionLostDue_ = true;
+    myLog_.LogError("The server refuses this device again: nothing more is sent in this run");
+}
+
+void NetworkCore::ShowConnectionLost() {
+    // After a scene switch, the next scene's popups.
+    const PopupLibrary* library = PopupLibrary::Instance();
+    if (SceneController::IsSwitching() || !library || library->PopUpConnectionLost.empty()) return;
+    isConnectionLostDue_ = false;
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
 }
 
 void NetworkCore::RestartGame() {

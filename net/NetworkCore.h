@@ -163,6 +163,9 @@ private:
     // False for a fatal code.
     bool CheckErrorCode(Enum_NetErrorCode code);
     void DoFitalErrorAction(const NetErrorMessage& error) const;
+    // A 401 restarts the game once a run; a second one ends sending until the next start.
+    void OnUnauthorised();
+    void ShowConnectionLost();
     void RestartGame();
     // An unauthorised reply refuses the account, not a request made under it: a parked request
     // then stays, for the account that the restart brings. False for anything else.
@@ -190,6 +193,11 @@ private:
     int nSendFailCount_ = 0;
     int continuousSendFailCount_ = 0;
     int restartCount_ = 0;
+    int attemptsPosted_ = 0;
+    int finishingAttempt_ = 0;   // The attempt whose completion runs.
+    int attemptsAtRestart_ = 0;  // Those posted up to the restart for a 401.
+    bool hasRestartedForUnauthorised_ = false;
+    bool isConnectionLostDue_ = false;
 
     RequestMap mustSendMsgQ_;  // Parked.
     RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.

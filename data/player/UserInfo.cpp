@@ -1,6 +1,7 @@
 #include "data/player/UserInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "data/Saturate.h"
@@ -18,7 +19,10 @@ struct PublishedBalance {
 }  // namespace
 
 void MyItemInfo::UpdateCount(int count) {
-    item_cnt = SaturatingAdd(item_cnt, count);
+    const std::int64_t sum = std::int64_t{item_cnt} + count;
+    if (sum < 0) rt::LogError("Item {0}: {1} of {2} cannot be spent", iid, -count, item_cnt);
+    // A saved count the next start refuses would cost the whole record.
+    item_cnt = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMostCount));
     itemCountObserver.Set(item_cnt);
 }
 

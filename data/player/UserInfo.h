@@ -11,13 +11,17 @@ namespace lark {
 
 // How many of one item or booster the player owns.
 struct MyItemInfo {
+    // No play comes near it: a count beyond it is damage.
+    static constexpr int kMostCount = 9'999'999;
+
     int iid = 0;
     int item_cnt = 0;
     rt::Reactive<int> itemCountObserver;  // The count, for the item buttons. Not stored.
 
     int IID() const { return iid; }
     int ItemCount() const { return item_cnt; }
-    // Adds the count, which may be negative.
+    // Adds the count, which may be negative. The sum stays within 0 and kMostCount: one below 0 is
+    // an error line.
     void UpdateCount(int count);
 
     void MapFields(platform::json::Fields& fields);

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/DefineValues.h"
+#include "runtime/core/Format.h"
 
 namespace lark {
 
@@ -25,14 +26,18 @@ std::vector<std::string_view> UserInfoToSave::RequiredMembers() const {
 }
 
 // Only values no play produces make the record damaged. A wait for the next life beyond the usual
-// one is play (a clock turned back lengthens it), and so may be an item count below zero (nothing
-// stops a spend there): neither is a reason to drop the player's level and jewels.
+// one is play (a clock turned back lengthens it): no reason to drop the player's level and jewels.
 platform::Status UserInfoToSave::Validate() const {
     for (const platform::Status& checked :
          {InRange("level", myInfo.current_game_level, 1), InRange("coins", myInfo.coin, 0),
           InRange("jewels", myInfo.cash, 0), InRange("lives", lifeData->life_count, 0),
           InRange("time to the next life", lifeData->remainTime, 0)}) {
         if (!checked) return checked;
+    }
+    for (const std::shared_ptr<MyItemInfo>& item : myInfo.myItemList) {
+        const std::string name = rt::Format("the count of item {0}", item->iid);
+        if (auto checked = InRange(name, item->item_cnt, 0, MyItemInfo::kMostCount); !checked)
+            return checked;
     }
     return platform::kOk;
 }

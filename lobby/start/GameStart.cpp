@@ -1,5 +1,7 @@
 #include "lobby/start/GameStart.h"
 
+#include <utility>
+
 #include "board/LevelScene.h"
 #include "framework/scene/EnumSceneNames.h"
 #include "framework/scene/KeepAlive.h"
@@ -10,9 +12,9 @@
 
 namespace lark {
 
-void LaunchGame(std::optional<int> level) {
+void LaunchGame(std::optional<int> level, std::function<void()> onLevelNotStored) {
     RegisterInitScene();
-    RegisterLoginScene(level);
+    RegisterLoginScene(level, std::move(onLevelNotStored));
     RegisterLobbyScene();
     RegisterLevelScene();
     EnsureKeepAliveRoot();

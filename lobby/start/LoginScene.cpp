@@ -170,11 +170,13 @@ void BuildForceUpdatePopup(rt::GameObject& root) {
 }
 
 // After the login: into the level asked for on the command line, else the lobby. A level that is
-// not stored leads to the lobby, after an error line.
-rt::Routine CoLeaveTitle(std::optional<int> level) {
+// not stored is an error line, and then `onLevelNotStored` or, without it, the lobby.
+rt::Routine CoLeaveTitle(std::optional<int> level, std::function<void()> onLevelNotStored) {
     co_await rt::WaitUntil([] { return !SceneController::IsSwitching(); });
     if (level && !PlayStoredLevel(*level)) {
-        rt::LogError("Level {0} is not stored", *level);
+        rt::LogError("Level {0} is not stored; the store holds levels up to {1}", *level,
+                     DataManager::LevelData().MaxLevel());
+        if (onLevelNotStored) co_return onLevelNotStored();
         level.reset();
     }
     if (level) {
@@ -186,10 +188,13 @@ rt::Routine CoLeaveTitle(std::optional<int> level) {
     }
 }
 
-void BuildLoginScene(std::optional<int> level) {
+void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLevelNotStored) {
     namespace ui = rt::ui;
     PopupLibrary& library = CreatePopupLibrary();
     library.ForceUpdatePopup = RegisterPopup("ForceUpdatePopup", BuildForceUpdatePopup);
+    // A server that refuses the device after a restart leaves the player at the title: say so
+    // there.
+    RegisterSharedNotices(library);
 
     rt::GameObject& root = ui::AddCanvas("Title").gameObject();
     ui::AddPanel(root, "Background", {.size = {4000, 4000}}, kTitleColor, 0);
@@ -203,19 +208,21 @@ void BuildLoginScene(std::optional<int> level) {
     scene.versionText = &ui::AddText(root, "Version", {{-300, 60}, {420, 60}, {0.5f, 0}}, "", 40);
     scene.vluidText = &ui::AddText(root, "Account", {{250, 60}, {520, 60}, {0.5f, 0}}, "", 40);
     scene.pressStartWhenShown = level.has_value();
-    scene.onLoginHandled = {&scene,
-                            [&scene, level] { rt::StartRoutine(&scene, CoLeaveTitle(level)); }};
+    scene.onLoginHandled = {&scene, [&scene, level, onLevelNotStored] {
+                                rt::StartRoutine(&scene, CoLeaveTitle(level, onLevelNotStored));
+                            }};
 }
 
 }  // namespace
 
-void RegisterLoginScene(std::optional<int> level) {
+void RegisterLoginScene(std::optional<int> level, std::function<void()> onLevelNotStored) {
     // Only the first login goes into the level: after a restart the same request could bring the
     // same error again.
     auto pending = std::make_shared<std::optional<int>>(level);
     for (const EnumSceneNames name : {EnumSceneNames::_1_Login, EnumSceneNames::Login}) {
-        rt::Scenes::Current().Register(NameOf(name),
-                                       [pending] { BuildLoginScene(std::exchange(*pending, {})); });
+        rt::Scenes::Current().Register(NameOf(name), [pending, onLevelNotStored] {
+            BuildLoginScene(std::exchange(*pending, {}), onLevelNotStored);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,8 @@ private:
 };
 
 // Registers the login scene under both its names. After the login it goes to the lobby or, when
-// given one, into that stored level.
-void RegisterLoginScene(std::optional<int> level);
+// given one, into that stored level. For a level that is not stored it runs `onLevelNotStored`,
+// or without one goes to the lobby.
+void RegisterLoginScene(std::optional<int> level, std::function<void()> onLevelNotStored = {});
 
 }  // namespace lark

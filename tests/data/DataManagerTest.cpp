@@ -133,6 +133,9 @@ TEST_F(DataManagerTest, AnUnusableFileIsSetAsideWithOneLineAndTheShippedOneLoade
         {kUserFile, with("\"coin\":5", "\"coin\":-5")},
         {kUserFile, with("}}", R"(},"lifeData":{"remainTime":-60}})")},
         {kUserFile, with("}}", R"(},"lifeData":{"life_count":-1}})")},
+        {kUserFile, with("}}", R"(,"myItemList":[{"iid":2,"item_cnt":-7}]}})")},
+        {kUserFile, with("}}", R"(,"myItemList":[{"iid":3,"item_cnt":2147483647}]}})")},
+        {kUserFile, with("}}", R"(,"myItemList":[{"iid":3,"item_cnt":10000000}]}})")},
         {kLevelFile, std::string("\0\xff\xfe", 3)},
         {kLevelFile, R"({"levelDataList":[]})"},
         {kLevelFile, "{}"},
@@ -155,6 +158,28 @@ TEST_F(DataManagerTest, AnUnusableFileIsSetAsideWithOneLineAndTheShippedOneLoade
 
         manager().SaveAllDataToFile();
         EXPECT_EQ(*platform::ReadFile(PathOf(name + ".bad0")), bytes);
+    }
+}
+
+// The ends of each range are values a game makes.
+TEST_F(DataManagerTest, TheEndsOfTheRangesLoad) {
+    const int last = DataManager::LevelData().MaxLevel();
+    for (const int level : {1, last, last + 1}) {
+        SCOPED_TRACE(level);
+        std::filesystem::remove_all(config.folders.persistent);
+        WriteSaved(kUserFile, rt::Format(R"({"myInfo":{"current_game_level":{0},"coin":0,)"
+                                         R"("cash":0,"myItemList":[{"iid":2,"item_cnt":0},)"
+                                         R"({"iid":3,"item_cnt":{1}}]},)"
+                                         R"("lifeData":{"life_count":0,"remainTime":0}})",
+                                         level, MyItemInfo::kMostCount));
+        RestartAndLoad();
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+        EXPECT_TRUE(DataManager::UserInfo().isFromPlayersFile);
+        EXPECT_EQ(manager().CurrentLevel(), level);
+        EXPECT_EQ(DataManager::MyInfo().cash, 0);
+        EXPECT_EQ(DataManager::MyInfo().GetMyItemInfo(2)->item_cnt, 0);
+        EXPECT_EQ(DataManager::MyInfo().GetMyItemInfo(3)->item_cnt, MyItemInfo::kMostCount);
+        EXPECT_EQ(DataManager::UserInfo().lifeData->life_count, 0);
     }
 }
 
@@ -281,6 +306,68 @@ TEST_F(UnreadableFileTest, NoPermission) {
     EXPECT_FALSE(IsSaved(std::string(kUserFile) + ".bad0"));
 }
 
+// Damaged files that stay where they are, for want of the right to move them, hold what is left
+// of the player's data: nothing in that run saves over them, the server's record neither.
+TEST_F(DataManagerTest, ADamagedFileThatCannotBeSetAsideIsNotSavedOverInThatRun) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "root moves every file";
+    const std::string damaged[] = {kUserFile, DefineValues::DEF_LevelHistoryDataCacheFileName};
+    for (const std::string& name : damaged) WriteSaved(name, R"({"myInfo":{"cash":9)");
+    std::filesystem::permissions(temp.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(
+        config.folders.persistent,
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+            std::filesystem::perms::others_exec);
+    for (const std::string& name : damaged) {
+        std::filesystem::permissions(PathOf(name), std::filesystem::perms::all);
+    }
+    const auto beforeFiles = FilesIn(config.folders.persistent);
+    // 0 when each file was said to be damaged and kept, and no save tried to write over it.
+    const auto loadAndSaveAsAnotherUser = [&] {
+        if (geteuid() == 0) {
+            if (setuid(nobody->pw_uid) != 0) std::_Exit(2);
+        } else {
+            std::filesystem::permissions(
+                config.folders.persistent,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        RestartAndLoad();
+        std::vector<std::string> errors = TakeErrors();
+        int outcome = 0;
+        for (const std::string& name : damaged) {
+            const bool said = std::ranges::any_of(errors, [&](const std::string& line) {
+                return line.find(name + " is damaged") != std::string::npos &&
+                       line.find("cannot be set aside") != std::string::npos;
+            });
+            if (!said) outcome |= 4;
+        }
+        if (!DataManager::UserInfo().isSaveBlocked ||
+            !DataManager::LevelHistoryDataContainer().isSaveBlocked) {
+            outcome |= 8;
+        }
+        // A login brings the server's record of the player.
+        manager().SetUserDataFromServer(std::make_shared<UserInfoContainer>());
+        rt::Scenes::Current().Register("Lobby", [] {});
+        rt::Scenes::Current().LoadNow("Lobby");
+        manager().SaveAllDataToFile();
+        runtime().SetFocus(false);
+        runtime().Quit();
+        errors = TakeErrors();
+        for (const std::string& name : damaged) {
+            if (std::ranges::any_of(errors, [&name](const std::string& line) {
+                    return line.find("Cannot save " + name) != std::string::npos;
+                })) {
+                outcome |= name == kUserFile ? 16 : 32;
+            }
+        }
+        std::_Exit(outcome);
+    };
+    EXPECT_EXIT(loadAndSaveAsAnotherUser(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(config.folders.persistent, std::filesystem::perms::owner_all);
+    EXPECT_EQ(FilesIn(config.folders.persistent), beforeFiles);
+}
+
 TEST_F(DataManagerTest, WithoutAnyFileTheContainersStillExist) {
     config.folders.readOnly = temp.path() / "nothing";
     RestartAndLoad();
@@ -354,13 +441,57 @@ TEST_F(DataManagerTest, TheServersContainersReplaceAllButWhatBelongsToTheDevice)
     EXPECT_FALSE(DataManager::LocalOption().Option_SFX);
 }
 
-TEST_F(DataManagerTest, ResetForgetsThePlayerWithOrWithoutAFile) {
+// The account in the file may come back, and with it what the player had.
+TEST_F(DataManagerTest, ResetForgetsThePlayerAndKeepsEachReplacedFile) {
     DataManager::ResetUserInfo();
     EXPECT_EQ(DataManager::MyInfo().cash, 0);
-    manager().SaveAllDataToFile();
-    DataManager::ResetUserInfo();
+    for (const int jewels : {777, 778}) {
+        DataManager::MyInfo().cash = jewels;
+        manager().SaveAllDataToFile();
+        const std::string saved = *platform::ReadFile(PathOf(kUserFile));
+        DataManager::ResetUserInfo();
+        EXPECT_EQ(DataManager::MyInfo().cash, 0);
+        const std::string copy = rt::Format("{0}.replaced{1}", kUserFile, jewels - 777);
+        EXPECT_TRUE(Logged("is kept as " + PathOf(copy).string()));
+        EXPECT_EQ(*platform::ReadFile(PathOf(copy)), saved);
+    }
     EXPECT_FALSE(IsSaved(kUserFile));
     EXPECT_TRUE(IsSaved(kLevelFile));
+}
+
+TEST_F(DataManagerTest, AFileThatCannotBeKeptAsideIsNotSavedOver) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "root moves every file";
+    DataManager::MyInfo().cash = 777;
+    manager().SaveAllDataToFile();
+    const std::string saved = *platform::ReadFile(PathOf(kUserFile));
+    std::filesystem::permissions(temp.path(), std::filesystem::perms::all);
+    // Others may look, not write; root's group is the other user's group still.
+    std::filesystem::permissions(
+        config.folders.persistent,
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+            std::filesystem::perms::others_exec);
+    std::filesystem::permissions(PathOf(kUserFile), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    const auto resetAsAnotherUser = [&] {
+        // Root is kept out by another user's rights, anyone else by taking away their own.
+        if (geteuid() == 0) {
+            if (setuid(nobody->pw_uid) != 0) std::_Exit(2);
+        } else {
+            std::filesystem::permissions(
+                config.folders.persistent,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        DataManager::ResetUserInfo();
+        const bool said = std::ranges::any_of(TakeErrors(), [](const std::string& line) {
+            return line.find("not saved over in this run") != std::string::npos;
+        });
+        std::_Exit(said && DataManager::UserInfo().isSaveBlocked ? 0 : 1);
+    };
+    EXPECT_EXIT(resetAsAnotherUser(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(config.folders.persistent, std::filesystem::perms::owner_all);
+    EXPECT_EQ(*platform::ReadFile(PathOf(kUserFile)), saved);
 }
 
 TEST_F(DataManagerTest, AStageIsTwentyLevels) {

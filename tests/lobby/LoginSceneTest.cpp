@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <map>
 
 #include "data/DataManager.h"
+#include "data/DefineValues.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "lobby/start/ForceUpdatePopup.h"
@@ -9,14 +12,17 @@
 #include "lobby/start/InitScene.h"
 #include "lobby/start/LoginScene.h"
 #include "net/NetworkClient.h"
+#include "net/NetworkDefines.h"
 #include "net/NetworkMessageFunctions.h"
 #include "net/records/VersionData.h"
+#include "platform/files/Files.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/Text.h"
 #include "services/AssetBundleDataManager.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/GameServerDouble.h"
 #include "tests/support/LevelPlayer.h"
 
 namespace lark::test {
@@ -152,6 +158,157 @@ TEST_F(LoginSceneTest, TwoRestartsComeBackThroughTheTitleToTheLobbyWithOneSendLo
     }));
     EXPECT_EQ(answersByFrame.size(), static_cast<std::size_t>(kRequests))
         << "several requests left in one frame: more than one send loop runs";
+}
+
+// The title against the game server's double, with a player who has got somewhere.
+class LoginWithServerTest : public LoginSceneTest {
+protected:
+    using Fault = GameServerDouble::Fault;
+
+    LoginWithServerTest() {
+        UseServer();
+        for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
+            server.On(
+                path,
+                [](auto&, const std::string&) {
+                    return GameServerDouble::Reply{200, R"({"result":true})"};
+                },
+                false);
+        }
+        std::filesystem::create_directories(config.folders.persistent);
+        EXPECT_TRUE(platform::WriteFileWhole(PlayersFile(), kPlayer));
+    }
+    ~LoginWithServerTest() override {
+        Restart();  // Closes the client's connections, for which the server would wait.
+        NetworkDefines::NET_SERVER_ADDR.clear();
+    }
+
+    static constexpr const char* kPlayer =
+        R"({"myInfo":{"vl_uid":"u1","current_game_level":17,"coin":5,"cash":777}})";
+
+    // Again after each Restart, which forgets it.
+    void UseServer() {
+        NetworkDefines::NET_SERVER_ADDR = server.address();
+        NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+    }
+    // Closes the popups one after another, as the player would, and names them.
+    std::vector<std::string> ClosePopups() {
+        std::vector<std::string> names;
+        for (int k = 0; k < 10 && PopupManager::Instance()->AreThereActivePopups(); ++k) {
+            RunSeconds(1);
+            if (PopupBase* popup = Popup()) {
+                names.push_back(popup->gameObject().name);
+                popup->Close();
+            }
+            RunSeconds(1);
+        }
+        return names;
+    }
+    int RequestsTo(std::string_view path) const {
+        return static_cast<int>(std::ranges::count_if(
+            server.requests(),
+            [path](const auto& request) { return request.path.find(path) != std::string::npos; }));
+    }
+    static int CountOf(const std::vector<std::string>& lines, std::string_view text) {
+        return static_cast<int>(std::ranges::count_if(lines, [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    std::filesystem::path PlayersFile() const {
+        return config.folders.persistent / DefineValues::DEF_UserInfoCacheFileName;
+    }
+    static NetworkCore& Core() { return NetworkClient::Instance()->networkCore(); }
+    int Requests() const { return static_cast<int>(server.requests().size()); }
+
+    GameServerDouble server;
+};
+
+TEST_F(LoginWithServerTest, ARefusalRestartsOnceKeepingTheReplacedFileThenTheRunSendsNothingMore) {
+    server.SetFaults([](const LoopbackServer::Request&) { return Fault::Unauthorized; });
+    LaunchToTitle();
+    // The second refusal comes at the title, which says so.
+    ASSERT_TRUE(Await([] { return Popup() != nullptr; }));
+    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 1);
+    Tap("Start");
+    AwaitLobby();
+    RunSeconds(2);
+    const int requests = Requests();
+    RunSeconds(30);
+    EXPECT_EQ(Requests(), requests) << "the run goes on sending";
+    EXPECT_LE(requests, 4);
+    EXPECT_EQ(Core().restartCount(), 1);
+    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 0) << "said once is enough";
+
+    const std::filesystem::path copy = PlayersFile().string() + ".replaced0";
+    EXPECT_EQ(*platform::ReadFile(copy), kPlayer);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(CountOf(logLines, "kept as " + copy.string()), 1);
+    EXPECT_EQ(CountOf(errors, "nothing more is sent"), 1);
+
+    // The next start asks again, and a server that takes the device is heard.
+    runtime().Quit();
+    Restart();
+    UseServer();
+    server.SetFaults({});
+    LaunchToTitle();
+    EXPECT_GT(Requests(), requests);
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(Core().restartCount(), 0);
+    TakeErrors();
+}
+
+TEST_F(LoginWithServerTest, OneRefusalRestartsOnceAndTheRunGoesOn) {
+    std::atomic<int> refused = 0;
+    server.SetFaults([&refused](const LoopbackServer::Request&) {
+        return refused++ == 0 ? Fault::Unauthorized : Fault::None;
+    });
+    LaunchToTitle();
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(Core().restartCount(), 1);
+    EXPECT_EQ(RequestsTo("/auth/login"), 1);
+    EXPECT_EQ(CountOf(ClosePopups(), "PopUpConnectionLost"), 0);
+    EXPECT_TRUE(platform::FileExists(PlayersFile().string() + ".replaced0"));
+    EXPECT_FALSE(Logged("nothing more is sent"));
+    TakeErrors();
+
+    // The run still talks to the server.
+    const int requests = Requests();
+    NetworkMessageFunctions::Net_PiggyBankInfo();
+    ASSERT_TRUE(Await([&] { return Requests() > requests; }));
+}
+
+// Requests that left together meet the same refusal: one restart answers them all.
+TEST_F(LoginWithServerTest, RefusalsOfRequestsSentBeforeTheRestartRestartOnce) {
+    LaunchToLobby();
+    CloseAllPopups();
+    std::atomic<bool> refusing = true;
+    server.On(
+        "/ev_piggy_bank/info",
+        [&refusing](auto&, const std::string&) {
+            if (!refusing) return GameServerDouble::Reply{200, R"({"result":true})"};
+            return GameServerDouble::Reply{401, R"({"result":false,"error":401})",
+                                           LoopbackServer::Delivery::Held};
+        },
+        false);
+    NetworkMessageFunctions::Net_PiggyBankInfo();
+    NetworkMessageFunctions::Net_PiggyBankInfo();
+    ASSERT_TRUE(Await([&] { return RequestsTo("/ev_piggy_bank/info") >= 3; }));
+    refusing = false;
+    server.loopback().Release();
+    server.loopback().Release();
+    ASSERT_TRUE(Reaches("_1_Login"));
+    ASSERT_TRUE(Await([] {
+        const auto* title = rt::World::Current().Find<LoginScene>();
+        return title && title->startButton && title->startButton->activeInHierarchy();
+    }));
+    Tap("Start");
+    AwaitLobby();
+    EXPECT_EQ(Core().restartCount(), 1);
+    EXPECT_FALSE(Logged("nothing more is sent"));
+    TakeErrors();
 }
 
 }  // namespace

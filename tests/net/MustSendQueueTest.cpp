@@ -150,17 +150,16 @@ TEST_F(MustSendQueueTest, AnUnauthorisedRequestGetsOneMoreTryUnderTheNextAccount
     EXPECT_EQ(ReadSaved(kTypeFile),
               ListOf({"Net_LevelStartCount", "Net_UseJewel", "Net_Purchase_HardCurrency"}));
 
-    // A second refusal in the same run is the server's word.
+    // A second refusal in the same run ends sending until the next start; nothing is dropped.
     server.Script({{200, kLoggedIn}, {200, kKnownDevice}, unauthorised});
     Send::Net_Login({}, "", "");
     Settle();
     TakeErrors();
 
     ASSERT_THAT(Received(), ElementsAre("//saveLevelStartCount 15300", "//auth/login 1",
-                                        "//auth/device 0", "//saveLevelStartCount 15300",
-                                        "//cash/use 15301", "//shop/buy/cash 15302"));
+                                        "//auth/device 0", "//saveLevelStartCount 15300"));
     EXPECT_THAT(server.requests()[3].body, HasSubstr(R"("vl_uid":"old-5")"));
-    EXPECT_EQ(Core().GetFailedMsgQSize(), 0);
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 3);
 }
 
 TEST_F(MustSendQueueTest, AStoredRequestThatClaimsToBeAPingDoesNotHangTheFlush) {
