@@ -15,6 +15,9 @@ namespace {
 // texture is shrunk to less than half. A board cell in the default window is 54 pixels.
 constexpr std::array kTextureSizes{16, 30, 54, 96, 160, 256};
 constexpr int kFramesBetweenSweeps = 120;
+// A stretch beyond the largest texture is kept while it is drawn in every frame; larger than
+// this (a tween gone wild), SDL stretches it anew.
+constexpr int kLargestKeptStretch = 2048 * 2048;
 constexpr float kLargestFontSize = 1000;
 constexpr float kLargestGlyphPixels = 400;
 constexpr float kFurthestPixel = 16000;
@@ -109,6 +112,8 @@ void SdlPainter::Clear(Color color) {
         texts_.Sweep();
         scaled_.Sweep();
     }
+    // A picture that grows over many frames leaves one stretch a frame.
+    largeScaled_.Sweep();
     SetDrawColor(color.WithAlpha(1));
     if (!ClearWindowSurface(color.WithAlpha(1))) SDL_RenderClear(renderer_);
 }
@@ -325,20 +330,21 @@ bool SdlPainter::CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_
 const SizedTexture* SdlPainter::ScaledTo(const SizedTexture& image, const SDL_Rect& source,
                                          const SDL_Rect& target) {
     SDL_Surface* pixels = image.pixels.get();
-    if (!pixels || target.w > kTextureSizes.back() || target.h > kTextureSizes.back()) {
-        return nullptr;
-    }
-    const SizedTexture& scaled = scaled_.Get(
-        std::tuple{image.texture.get(), source.x, source.y, source.w, source.h, target.w, target.h},
-        [&] {
-            const Surface stretched(
-                SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, pixels->format->format));
-            if (!stretched ||
-                SDL_SoftStretchLinear(pixels, &source, stretched.get(), nullptr) != 0) {
-                return SizedTexture{};
-            }
-            return Upload(stretched);
-        });
+    if (!pixels || target.w > kLargestKeptStretch / target.h) return nullptr;
+    const bool large = target.w > kTextureSizes.back() || target.h > kTextureSizes.back();
+    const SizedTexture& scaled =
+        (large ? largeScaled_ : scaled_)
+            .Get(std::tuple{image.texture.get(), source.x, source.y, source.w, source.h, target.w,
+                            target.h},
+                 [&] {
+                     const Surface stretched(SDL_CreateRGBSurfaceWithFormat(
+                         0, target.w, target.h, 32, pixels->format->format));
+                     if (!stretched ||
+                         SDL_SoftStretchLinear(pixels, &source, stretched.get(), nullptr) != 0) {
+                         return SizedTexture{};
+                     }
+                     return Upload(stretched);
+                 });
     return scaled.texture ? &scaled : nullptr;
 }
 

@@ -38,6 +38,8 @@ private:
     // `source` null is the whole texture.
     void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
               Color tint);
+    void CopyX(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
+               Color tint);
     // The whole picture, pixel for pixel, at `target`; false when it needs SDL's own copy.
     bool CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target);
 
@@ -49,8 +51,11 @@ private:
     TextureCache<std::tuple<int, std::string>> sprites_;
     TextureCache<int> discs_;
     TextureCache<std::tuple<int, int, TextAlignment, std::string>> texts_;
-    // Pictures at the size they are drawn at, by texture, part and size.
-    TextureCache<std::tuple<SDL_Texture*, int, int, int, int, int, int>> scaled_;
+    // Pictures at the size they are drawn at, by texture, part and size; those larger than any
+    // texture only from one frame to the next.
+    using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    TextureCache<ScaledKey> scaled_;
+    TextureCache<ScaledKey> largeScaled_;
     int framesSinceSweep_ = 0;
 };
 
