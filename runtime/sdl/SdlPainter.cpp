@@ -81,6 +81,61 @@ SDL_Rect OpaquePart(const SDL_Surface& surface) {
     return part;
 }
 
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+Uint32* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+}
+
+// The arithmetic of SDL's own blits, so that both give the same pixels: without a tint, that of
+// its copy of per-pixel alpha; with one, that of its general copy; both per channel of 0xXXRRGGBB.
+struct Ink {
+    Uint8 r, g, b, a;
+
+    bool plain() const { return (r & g & b & a) == 0xFF; }
+
+    void Blend(const Uint32* from, Uint32* to, int count) const {
+        if (plain()) return BlendPlain(from, to, count);
+        for (int x = 0; x < count; ++x) {
+            const Uint32 source = from[x];
+            unsigned alpha = (source >> 24) * a / 255;
+            if (alpha == 0) continue;
+            unsigned red = ((source >> 16) & 0xFF) * r / 255;
+            unsigned green = ((source >> 8) & 0xFF) * g / 255;
+            unsigned blue = (source & 0xFF) * b / 255;
+            const Uint32 target = to[x];
+            if (alpha < 255) {
+                const unsigned rest = 255 - alpha;
+                red = red * alpha / 255 + rest * ((target >> 16) & 0xFF) / 255;
+                green = green * alpha / 255 + rest * ((target >> 8) & 0xFF) / 255;
+                blue = blue * alpha / 255 + rest * (target & 0xFF) / 255;
+            }
+            to[x] = (red << 16) | (green << 8) | blue;
+        }
+    }
+
+    static void BlendPlain(const Uint32* from, Uint32* to, int count) {
+        for (int x = 0; x < count; ++x) {
+            const Uint32 source = from[x];
+            const unsigned alpha = source >> 24;
+            if (alpha == 0xFF) {
+                to[x] = source;
+            } else if (alpha != 0) {
+                const unsigned rest = 255 - alpha;
+                const Uint32 target = to[x];
+                const auto mix = [&](int shift) {
+                    return (((source >> shift) & 0xFF) * alpha >> 8) +
+                           (((target >> shift) & 0xFF) * rest >> 8);
+                };
+                to[x] = (mix(24) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+            }
+        }
+    }
+};
+
 bool IsUpright(const Affine& toScreen) {
     return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
 }
@@ -120,24 +175,113 @@ void SdlPainter::Clear(Color color) {
 
 // SDL's own fill stalls on every row on some machines: a full screen took 0.4 ms.
 bool SdlPainter::ClearWindowSurface(Color color) {
-    if (!window_ || SDL_GetRenderTarget(renderer_)) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
     const auto [r, g, b, a] = art::ToRgba(color);
     const Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, a);
-    auto* row = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        std::fill_n(reinterpret_cast<Uint32*>(row), surface->w, pixel);
+    for (int y = 0; y < surface->h; ++y) std::fill_n(Row(*surface, y), surface->w, pixel);
+    return true;
+}
+
+// SDL's software renderer spends more on each copy and fill than on its pixels, and fills and
+// blends slowly: the painter writes the window's pixels itself where it can, as SDL would.
+SDL_Surface* SdlPainter::OwnPixels() {
+    if (!window_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
+        return nullptr;
+    }
+    SDL_RenderFlush(renderer_);  // What SDL still has to draw goes first.
+    return surface;
+}
+
+// Where drawing may reach in the window's pixels, and where `target` lies in them.
+SDL_Rect SdlPainter::OwnBounds(const SDL_Surface& surface, SDL_Rect& target) const {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    target.x += viewport.x;
+    target.y += viewport.y;
+    SDL_Rect bounds = Intersection(viewport, {0, 0, surface.w, surface.h});
+    if (clip_) {
+        bounds = Intersection(bounds,
+                              {clip_->x + viewport.x, clip_->y + viewport.y, clip_->w, clip_->h});
+    }
+    return Intersection(bounds, target);
+}
+
+bool SdlPainter::FillOwn(const SDL_Rect& pixels, Color color) {
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
+    SDL_Rect target = pixels;
+    const SDL_Rect part = OwnBounds(*surface, target);
+    if (SDL_RectEmpty(&part)) return true;
+    const auto [r, g, b, a] = art::ToRgba(color);
+    if (a == SDL_ALPHA_OPAQUE) {
+        const Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, a);
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            std::fill_n(Row(*surface, y) + part.x, part.w, pixel);
+        }
+        return true;
+    }
+    if (a == 0) return true;
+    // As SDL blends a colour: premultiplied, then over what is there.
+    std::array<Uint8, 256> kept{};
+    for (unsigned value = 0; value < 256; ++value) kept[value] = (255 - a) * value / 255;
+    const unsigned red = r * a / 255, green = g * a / 255, blue = b * a / 255;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Uint32* row = Row(*surface, y) + part.x;
+        for (int x = 0; x < part.w; ++x) {
+            const Uint32 there = row[x];
+            row[x] = ((red + kept[(there >> 16) & 0xFF]) << 16) |
+                     ((green + kept[(there >> 8) & 0xFF]) << 8) | (blue + kept[there & 0xFF]);
+        }
+    }
+    return true;
+}
+
+bool SdlPainter::CopyOwn(const SizedTexture& image, const SDL_Rect& source, const SDL_Rect& target,
+                         Color tint) {
+    const SDL_Surface* pixels = image.pixels.get();
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels)) {
+        return false;
+    }
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
+    SDL_Rect at = target;
+    const SDL_Rect part = OwnBounds(*surface, at);
+    if (SDL_RectEmpty(&part)) return true;
+    const auto [r, g, b, a] = art::ToRgba(tint);
+    const Ink ink{r, g, b, a};
+    // The columns of the part in the picture, and those of them that are opaque.
+    const int fromX = source.x + part.x - at.x;
+    const SDL_Rect& opaque = image.opaque;
+    const int opaqueLeft = std::clamp(opaque.x - fromX, 0, part.w);
+    const int opaqueRight = std::clamp(opaque.x + opaque.w - fromX, opaqueLeft, part.w);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const int fromY = source.y + y - at.y;
+        const Uint32* from = Row(*pixels, fromY) + fromX;
+        Uint32* to = Row(*surface, y) + part.x;
+        if (!ink.plain() || fromY < opaque.y || fromY >= opaque.y + opaque.h) {
+            ink.Blend(from, to, part.w);
+            continue;
+        }
+        ink.Blend(from, to, opaqueLeft);
+        std::copy(from + opaqueLeft, from + opaqueRight, to + opaqueLeft);
+        ink.Blend(from + opaqueRight, to + opaqueRight, part.w - opaqueRight);
     }
     return true;
 }
 
 void SdlPainter::SetClip(const std::optional<Rect>& clip) {
+    clip_.reset();
     if (!clip) return void(SDL_RenderSetClipRect(renderer_, nullptr));
     SDL_Rect pixels = ToPixels(*clip);
     if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};  // SDL takes an empty clip for none.
     SDL_RenderSetClipRect(renderer_, &pixels);
+    clip_ = pixels;
 }
 
 void SdlPainter::DrawSprite(const Placement& where, const Sprite& sprite, Color tint) {
@@ -207,13 +351,18 @@ void SdlPainter::DrawText(const Placement& where, const std::string& text, const
     stamp(corner, color);
 }
 
+// In the order of the window's channels, which SDL copies and blends several times faster.
 SizedTexture SdlPainter::Upload(const Surface& surface) const {
     if (!surface) return {};
-    Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    Surface pixels(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels) return {};
+    Texture texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), surface->w, surface->h, nullptr, OpaquePart(*surface)};
+    const SDL_Rect opaque = OpaquePart(*pixels);
+    if (!window_) pixels.reset();
+    return {std::move(texture), surface->w, surface->h, std::move(pixels), opaque};
 }
 
 SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
@@ -228,9 +377,7 @@ SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
                     Round((1 - label.center.y) * unit - static_cast<float>(text->h) / 2)};
         SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
     }
-    SizedTexture uploaded = Upload(surface);
-    if (window_ && uploaded.texture) uploaded.pixels.reset(SDL_DuplicateSurface(surface.get()));
-    return uploaded;
+    return Upload(surface);
 }
 
 // Rounds the edges, not the size, so that neighbours meet without a gap.
@@ -255,7 +402,7 @@ void SdlPainter::SetDrawColor(Color color) {
 void SdlPainter::Fill(const Placement& where, Color color) {
     if (!IsUpright(where.toScreen)) return Copy(white_, nullptr, where, color);
     const SDL_Rect pixels = ToPixels(where.ScreenBounds());
-    if (SDL_RectEmpty(&pixels)) return;
+    if (SDL_RectEmpty(&pixels) || FillOwn(pixels, color)) return;
     SetDrawColor(color);
     SDL_RenderFillRect(renderer_, &pixels);
 }
@@ -264,9 +411,6 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
                       Color tint) {
     SDL_Texture* texture = image.texture.get();
     if (!texture || !IsDrawable(where)) return;
-    const auto [r, g, b, a] = art::ToRgba(tint);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
 
     // SDL wants the rectangle as it lies before it is turned about its centre.
     const Vec2 size = PixelSize(where);
@@ -274,55 +418,33 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
     const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
     if (SDL_RectEmpty(&target)) return;
 
+    const auto [r, g, b, a] = art::ToRgba(tint);
+    const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
+        SDL_SetTextureColorMod(drawn, r, g, b);
+        SDL_SetTextureAlphaMod(drawn, a);
+        SDL_RenderCopy(renderer_, drawn, part, &target);
+    };
     const Vec2 across = where.toScreen.xAxis;
     const Vec2 up = where.toScreen.yAxis;
     const bool mirrored = across.x * up.y < across.y * up.x;
     const double clockwise = std::atan2(up.x, up.y) * 180 / std::numbers::pi;
     const SDL_Rect whole{0, 0, image.width, image.height};
     const SDL_Rect& part = source ? *source : whole;
-    if (clockwise == 0 && !mirrored && (part.w != target.w || part.h != target.h)) {
+    if (clockwise == 0 && !mirrored) {
+        if (part.w == target.w && part.h == target.h) {
+            if (!CopyOwn(image, part, target, tint)) copy(texture, &part);
+            return;
+        }
         if (const SizedTexture* scaled = ScaledTo(image, part, target)) {
-            SDL_SetTextureColorMod(scaled->texture.get(), r, g, b);
-            SDL_SetTextureAlphaMod(scaled->texture.get(), a);
-            if (!CopyUnscaled(*scaled, a, target)) {
-                SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
-            }
+            const SDL_Rect all{0, 0, target.w, target.h};
+            if (!CopyOwn(*scaled, all, target, tint)) copy(scaled->texture.get(), nullptr);
             return;
         }
     }
-    if (clockwise == 0 && !mirrored && !source && CopyUnscaled(image, a, target)) return;
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-}
-
-// Blending costs the software renderer several times what a copy does, and over an opaque pixel
-// it gives the picture's own colour: the opaque middle of a picture is copied, its edges blended.
-bool SdlPainter::CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target) {
-    const SDL_Rect& middle = image.opaque;
-    if (!window_ || SDL_RectEmpty(&middle) || alpha != SDL_ALPHA_OPAQUE ||
-        target.w != image.width || target.h != image.height) {
-        return false;
-    }
-    float scaleX = 0, scaleY = 0;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    if (scaleX != 1 || scaleY != 1) return false;  // Parts scaled apart could leave seams.
-
-    SDL_Texture* texture = image.texture.get();
-    const auto copy = [&](const SDL_Rect& part) {
-        if (part.w <= 0 || part.h <= 0) return;
-        const SDL_Rect to{target.x + part.x, target.y + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, texture, &part, &to);
-    };
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    copy(middle);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int right = middle.x + middle.w;
-    const int bottom = middle.y + middle.h;
-    copy({0, 0, image.width, middle.y});
-    copy({0, bottom, image.width, image.height - bottom});
-    copy({0, middle.y, middle.x, middle.h});
-    copy({right, middle.y, image.width - right, middle.h});
-    return true;
 }
 
 // SDL's software renderer stretches a picture into a new surface for every scaled copy, and the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -38,10 +39,15 @@ private:
     // `source` null is the whole texture.
     void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
               Color tint);
-    void CopyX(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
-               Color tint);
-    // The whole picture, pixel for pixel, at `target`; false when it needs SDL's own copy.
-    bool CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target);
+    // The window's pixels, when the painter may write them itself; null when SDL draws.
+    SDL_Surface* OwnPixels();
+    // The part of `target` that drawing reaches; moves `target` into the window's pixels.
+    SDL_Rect OwnBounds(const SDL_Surface& surface, SDL_Rect& target) const;
+    // Both false when SDL has to do it.
+    bool FillOwn(const SDL_Rect& pixels, Color color);
+    // `source` has the size of `target`.
+    bool CopyOwn(const SizedTexture& image, const SDL_Rect& source, const SDL_Rect& target,
+                 Color tint);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;  // Only while it draws with the processor.
@@ -57,6 +63,7 @@ private:
     TextureCache<ScaledKey> scaled_;
     TextureCache<ScaledKey> largeScaled_;
     int framesSinceSweep_ = 0;
+    std::optional<SDL_Rect> clip_;  // In pixels, as SDL has it.
 };
 
 }  // namespace rt::sdl

@@ -12,7 +12,7 @@ struct SizedTexture {
     Texture texture;
     int width = 0;
     int height = 0;
-    Surface pixels;  // Kept by a painter that scales its pictures itself.
+    Surface pixels;  // ARGB8888, kept by a painter that scales and copies its pictures itself.
     // A part with no see-through pixel, which a copy at full opacity need not blend; may be empty.
     SDL_Rect opaque{};
 };

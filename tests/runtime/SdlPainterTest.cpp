@@ -84,6 +84,29 @@ TEST_F(SdlPainterTest, CopyingOpaquePicturesGivesThePixelsOfBlendingThem) {
     });
 }
 
+TEST_F(SdlPainterTest, FillsBoxesAndTextsGiveThePixelsOfSdlsOwn) {
+    ExpectTheSame([](rt::Painter& painter) {
+        painter.Clear({0.2f, 0.3f, 0.4f, 1});
+        const auto box = [&](rt::Rect rect, float corner, rt::Color color) {
+            painter.DrawBox({{}, rect}, corner, color);
+        };
+        box({10, 10, 300, 200}, 0, {0.9f, 0.6f, 0.1f, 1});
+        for (int k = 0; k < 8; ++k) {  // See-through, over the first and beside it.
+            const float alpha = 0.05f + 0.13f * static_cast<float>(k);
+            box({40.0f + 60 * k, 100, 50, 180}, 0, {0.1f, 0.8f, 0.7f, alpha});
+        }
+        box({-30, 250, 200, 200}, 0, {1, 1, 1, 0.5f});  // Partly off the window.
+        box({330, 20, 200, 90}, 24, {0.3f, 0.2f, 0.9f, 1});
+        box({360, 60, 200, 90}, 30, {1, 0.2f, 0.4f, 0.6f});
+        painter.SetClip(rt::Rect{100, 30, 150, 50});
+        box({80, 0, 200, 100}, 10, {0, 0, 0, 0.3f});  // Partly clipped.
+        painter.SetClip(std::nullopt);
+        const rt::TextStyle outlined{.fontSize = 40, .outlineWidth = 2, .outlineColor = rt::kBlack};
+        painter.DrawText({{}, {20, 200, 400, 60}}, "Larks 123", outlined, {1, 0.9f, 0.2f, 1});
+        painter.DrawText({{}, {20, 150, 400, 60}}, "Fading", {.fontSize = 32}, {1, 1, 1, 0.6f});
+    });
+}
+
 // Some wider or taller than the largest texture, which are stretched beyond it.
 TEST_F(SdlPainterTest, StretchedPicturesGiveThePixelsOfSdlsOwnStretch) {
     ExpectTheSame([](rt::Painter& painter) {
