@@ -44,41 +44,32 @@ bool IsDrawable(const Placement& where) {
            where.toScreen.Apply(where.rect.center()).Length() < kFurthestPixel;
 }
 
-// The largest part found, shrinking from the edges, in which every pixel is opaque; empty when
-// that is less than a quarter of the picture.
-SDL_Rect OpaquePart(const SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.BytesPerPixel != 4 || format.Amask == 0 || SDL_MUSTLOCK(&surface)) return {};
-    const auto opaque = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        return (reinterpret_cast<const Uint32*>(row)[x] & format.Amask) == format.Amask;
-    };
-    const auto allOpaque = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                if (!opaque(x, y)) return false;
+// Per row, where the picture shows and its longest opaque run.
+std::vector<RowSpan> SpansOf(const SDL_Surface& surface) {
+    std::vector<RowSpan> spans(static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        RowSpan& span = spans[static_cast<std::size_t>(y)];
+        int left = 0, right = surface.w;
+        while (left < right && (row[left] >> 24) == 0) ++left;
+        while (right > left && (row[right - 1] >> 24) == 0) --right;
+        span.left = span.opaqueLeft = span.opaqueRight = left;
+        span.right = right;
+        for (int x = left; x < right;) {
+            if ((row[x] >> 24) != 0xFF) {
+                ++x;
+                continue;
+            }
+            const int runStart = x;
+            while (x < right && (row[x] >> 24) == 0xFF) ++x;
+            if (x - runStart > span.opaqueRight - span.opaqueLeft) {
+                span.opaqueLeft = runStart;
+                span.opaqueRight = x;
             }
         }
-        return true;
-    };
-    int left = 0, top = 0, right = surface.w, bottom = surface.h;
-    for (bool shrunk = true; shrunk && left < right && top < bottom;) {
-        shrunk = false;
-        const auto shrink = [&](int& edge, int by, bool opaqueEdge) {
-            if (!opaqueEdge) edge += by, shrunk = true;
-        };
-        shrink(top, 1, allOpaque(left, top, right, top + 1));
-        if (top < bottom) shrink(bottom, -1, allOpaque(left, bottom - 1, right, bottom));
-        if (top < bottom) shrink(left, 1, allOpaque(left, top, left + 1, bottom));
-        if (left < right && top < bottom)
-            shrink(right, -1, allOpaque(right - 1, top, right, bottom));
     }
-    const SDL_Rect part{left, top, right - left, bottom - top};
-    if (part.w <= 0 || part.h <= 0 || 4 * part.w * part.h < surface.w * surface.h ||
-        !allOpaque(left, top, right, bottom)) {
-        return {};
-    }
-    return part;
+    return spans;
 }
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -167,8 +158,10 @@ void SdlPainter::Clear(Color color) {
         texts_.Sweep();
         scaled_.Sweep();
     }
-    // A picture that grows over many frames leaves one stretch a frame.
+    // A picture that grows over many frames leaves one stretch a frame. After the others, so
+    // that nothing outlives the picture it was made from.
     largeScaled_.Sweep();
+    tinted_.Sweep();
     SetDrawColor(color.WithAlpha(1));
     if (!ClearWindowSurface(color.WithAlpha(1))) SDL_RenderClear(renderer_);
 }
@@ -227,16 +220,20 @@ bool SdlPainter::FillOwn(const SDL_Rect& pixels, Color color) {
         return true;
     }
     if (a == 0) return true;
-    // As SDL blends a colour: premultiplied, then over what is there.
-    std::array<Uint8, 256> kept{};
-    for (unsigned value = 0; value < 256; ++value) kept[value] = (255 - a) * value / 255;
-    const unsigned red = r * a / 255, green = g * a / 255, blue = b * a / 255;
+    // As SDL blends a colour: premultiplied, then over what is there, each channel's
+    // (255 - a) * there / 255 worked out for red and blue at once.
+    const Uint32 kept = 255 - a;
+    const Uint32 redBlue = (r * a / 255) << 16 | b * a / 255;
+    const Uint32 green = g * a / 255;
+    const auto by255 = [](Uint32 product, Uint32 lanes) {
+        return (product + lanes + ((product >> 8) & (lanes * 0xFF))) >> 8 & (lanes * 0xFF);
+    };
     for (int y = part.y; y < part.y + part.h; ++y) {
         Uint32* row = Row(*surface, y) + part.x;
         for (int x = 0; x < part.w; ++x) {
             const Uint32 there = row[x];
-            row[x] = ((red + kept[(there >> 16) & 0xFF]) << 16) |
-                     ((green + kept[(there >> 8) & 0xFF]) << 8) | (blue + kept[there & 0xFF]);
+            row[x] = (redBlue + by255((there & 0x00FF00FF) * kept, 0x00010001)) |
+                     (green + by255(((there >> 8) & 0xFF) * kept, 1)) << 8;
         }
     }
     return true;
@@ -255,24 +252,56 @@ bool SdlPainter::CopyOwn(const SizedTexture& image, const SDL_Rect& source, cons
     if (SDL_RectEmpty(&part)) return true;
     const auto [r, g, b, a] = art::ToRgba(tint);
     const Ink ink{r, g, b, a};
-    // The columns of the part in the picture, and those of them that are opaque.
-    const int fromX = source.x + part.x - at.x;
-    const SDL_Rect& opaque = image.opaque;
-    const int opaqueLeft = std::clamp(opaque.x - fromX, 0, part.w);
-    const int opaqueRight = std::clamp(opaque.x + opaque.w - fromX, opaqueLeft, part.w);
+    // In the picture's columns: the part drawn, and per row where it shows and is opaque.
+    const int partLeft = source.x + part.x - at.x;
+    const int partRight = partLeft + part.w;
+    // What an opaque pixel becomes: itself, or tinted; none when the tint is see-through.
+    const SDL_Surface* solid = ink.plain()             ? pixels
+                               : a == SDL_ALPHA_OPAQUE ? TintedPixels(image, r, g, b)
+                                                       : nullptr;
+    const auto blend = [&](const Uint32* from, Uint32* to, int left, int right) {
+        if (left < right) ink.Blend(from + left, to + left, right - left);
+    };
     for (int y = part.y; y < part.y + part.h; ++y) {
         const int fromY = source.y + y - at.y;
-        const Uint32* from = Row(*pixels, fromY) + fromX;
-        Uint32* to = Row(*surface, y) + part.x;
-        if (!ink.plain() || fromY < opaque.y || fromY >= opaque.y + opaque.h) {
-            ink.Blend(from, to, part.w);
+        const RowSpan& span = image.spans[static_cast<std::size_t>(fromY)];
+        const int left = std::max(span.left, partLeft);
+        const int right = std::min(span.right, partRight);
+        if (left >= right) continue;
+        const Uint32* from = Row(*pixels, fromY);
+        Uint32* to = Row(*surface, y) + part.x - partLeft;  // In the picture's columns too.
+        if (!solid) {
+            blend(from, to, left, right);
             continue;
         }
-        ink.Blend(from, to, opaqueLeft);
-        std::copy(from + opaqueLeft, from + opaqueRight, to + opaqueLeft);
-        ink.Blend(from + opaqueRight, to + opaqueRight, part.w - opaqueRight);
+        const int opaqueLeft = std::clamp(span.opaqueLeft, left, right);
+        const int opaqueRight = std::clamp(span.opaqueRight, opaqueLeft, right);
+        blend(from, to, left, opaqueLeft);
+        const Uint32* solidRow = Row(*solid, fromY);
+        std::copy(solidRow + opaqueLeft, solidRow + opaqueRight, to + opaqueLeft);
+        blend(from, to, opaqueRight, right);
     }
     return true;
+}
+
+// The picture's colours multiplied by the tint, as SDL multiplies them: what a copy of its opaque
+// pixels gives.
+const SDL_Surface* SdlPainter::TintedPixels(const SizedTexture& image, Uint8 r, Uint8 g, Uint8 b) {
+    const SizedTexture& tinted = tinted_.Get(std::tuple{image.texture.get(), r, g, b}, [&] {
+        SizedTexture made;
+        made.pixels.reset(SDL_DuplicateSurface(image.pixels.get()));
+        if (!made.pixels || SDL_MUSTLOCK(made.pixels.get())) return SizedTexture{};
+        for (int y = 0; y < made.pixels->h; ++y) {
+            Uint32* row = Row(*made.pixels, y);
+            for (int x = 0; x < made.pixels->w; ++x) {
+                const Uint32 pixel = row[x];
+                row[x] = (pixel & 0xFF000000) | (((pixel >> 16) & 0xFF) * r / 255) << 16 |
+                         (((pixel >> 8) & 0xFF) * g / 255) << 8 | (pixel & 0xFF) * b / 255;
+            }
+        }
+        return made;
+    });
+    return tinted.pixels.get();
 }
 
 void SdlPainter::SetClip(const std::optional<Rect>& clip) {
@@ -360,9 +389,9 @@ SizedTexture SdlPainter::Upload(const Surface& surface) const {
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const SDL_Rect opaque = OpaquePart(*pixels);
-    if (!window_) pixels.reset();
-    return {std::move(texture), surface->w, surface->h, std::move(pixels), opaque};
+    if (!window_) return {std::move(texture), surface->w, surface->h};
+    std::vector<RowSpan> spans = SpansOf(*pixels);
+    return {std::move(texture), surface->w, surface->h, std::move(pixels), std::move(spans)};
 }
 
 SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {

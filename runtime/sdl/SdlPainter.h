@@ -48,6 +48,7 @@ private:
     // `source` has the size of `target`.
     bool CopyOwn(const SizedTexture& image, const SDL_Rect& source, const SDL_Rect& target,
                  Color tint);
+    const SDL_Surface* TintedPixels(const SizedTexture& image, Uint8 r, Uint8 g, Uint8 b);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;  // Only while it draws with the processor.
@@ -62,6 +63,8 @@ private:
     using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
     TextureCache<ScaledKey> scaled_;
     TextureCache<ScaledKey> largeScaled_;
+    // Pixels only, while they are drawn in every frame.
+    TextureCache<std::tuple<SDL_Texture*, Uint8, Uint8, Uint8>> tinted_;
     int framesSinceSweep_ = 0;
     std::optional<SDL_Rect> clip_;  // In pixels, as SDL has it.
 };
