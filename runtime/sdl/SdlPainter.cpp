@@ -108,20 +108,23 @@ struct Ink {
         }
     }
 
+    // Each channel's source * alpha / 256 plus target * (255 - alpha) / 256, two channels at a
+    // time; alpha 0 keeps the target and 255 takes the source, as SDL's does.
     static void BlendPlain(const Uint32* from, Uint32* to, int count) {
+        constexpr Uint32 kLanes = 0x00FF00FF;
         for (int x = 0; x < count; ++x) {
             const Uint32 source = from[x];
-            const unsigned alpha = source >> 24;
+            const Uint32 alpha = source >> 24;
             if (alpha == 0xFF) {
                 to[x] = source;
             } else if (alpha != 0) {
-                const unsigned rest = 255 - alpha;
+                const Uint32 rest = 255 - alpha;
                 const Uint32 target = to[x];
-                const auto mix = [&](int shift) {
-                    return (((source >> shift) & 0xFF) * alpha >> 8) +
-                           (((target >> shift) & 0xFF) * rest >> 8);
+                const auto mix = [&](Uint32 over, Uint32 under) {
+                    return ((over & kLanes) * alpha >> 8 & kLanes) +
+                           ((under & kLanes) * rest >> 8 & kLanes);
                 };
-                to[x] = (mix(24) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+                to[x] = mix(source, target) | mix(source >> 8, target >> 8) << 8;
             }
         }
     }
