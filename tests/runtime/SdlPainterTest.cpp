@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/render/PostEffect.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace lark::test {
@@ -104,6 +105,11 @@ TEST_F(SdlPainterTest, FillsBoxesAndTextsGiveThePixelsOfSdlsOwn) {
         const rt::TextStyle outlined{.fontSize = 40, .outlineWidth = 2, .outlineColor = rt::kBlack};
         painter.DrawText({{}, {20, 200, 400, 60}}, "Larks 123", outlined, {1, 0.9f, 0.2f, 1});
         painter.DrawText({{}, {20, 150, 400, 60}}, "Fading", {.fontSize = 32}, {1, 1, 1, 0.6f});
+        // The last pass draws everywhere, and what follows it too.
+        painter.SetClip(rt::Rect{0, 0, 50, 50});
+        painter.ApplyMaterial({.shader = "none"});
+        box({500, 200, 80, 100}, 0, {1, 0, 1, 0.5f});
+        painter.SetClip(std::nullopt);
     });
 }
 
