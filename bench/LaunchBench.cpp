@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,12 @@ bool IsStartGreen(int red, int green, int blue) {
     return green > 120 && green > red + 60 && green > blue + 40;
 }
 
+// A pixel of the level's moves panel, at the top left, and its slate blue: the level shows.
+constexpr const char* kMovesPanel = "20,70";
+bool IsMovesPanel(int red, int green, int blue) {
+    return std::abs(red - 56) < 8 && std::abs(green - 66) < 8 && std::abs(blue - 115) < 8;
+}
+
 enum class Until { FirstPicture, Title };
 
 struct Launch {
@@ -43,7 +50,7 @@ struct Launch {
 // Fresh player data and the probe that notes every present (bench/probe).
 class GameProcess {
 public:
-    explicit GameProcess(std::vector<std::string> arguments) {
+    explicit GameProcess(std::vector<std::string> arguments, const char* pixel = kStartButton) {
         arguments.insert(arguments.begin(), LARKSPIRE_GAME);
         for (const char* option : {"--data-dir", "--cache-dir"}) {
             arguments.push_back(option);
@@ -62,7 +69,7 @@ public:
                               ":verify_asan_link_order=0");
         environment.push_back("LD_PRELOAD=" LARKSPIRE_PRESENT_PROBE);
         environment.push_back("LARKSPIRE_PRESENTS=" + presents().string());
-        environment.push_back(std::string("LARKSPIRE_PRESENTS_PIXEL=") + kStartButton);
+        environment.push_back(std::string("LARKSPIRE_PRESENTS_PIXEL=") + pixel);
 
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
@@ -82,9 +89,24 @@ public:
     // Runs until the picture is seen, then ends the game as Ctrl+C would.
     std::optional<Launch> Watch(Until until) {
         Launch launch;
+        const auto seen = WaitForPicture([&](double seconds, int red, int green, int blue) {
+            if (launch.firstPicture == 0) launch.firstPicture = seconds;
+            return until == Until::FirstPicture || IsStartGreen(red, green, blue);
+        });
+        if (!seen) return std::nullopt;
+        launch.title = *seen;
+        const auto peak = End();
+        if (!peak) return std::nullopt;
+        launch.peakBytes = *peak;
+        return launch;
+    }
+
+    // Seconds from the start of the process to the first picture whose pixel `wanted(seconds,
+    // red, green, blue)` takes; nothing when the game ends or 20 seconds pass first.
+    template <class Wanted>
+    std::optional<double> WaitForPicture(const Wanted& wanted) {
         const auto deadline = Clock::now() + std::chrono::seconds(20);
-        bool seen = false;
-        while (spawned_ && !seen && Clock::now() < deadline) {
+        while (spawned_ && Clock::now() < deadline) {
             std::ifstream file(presents());
             for (std::string line; std::getline(file, line);) {
                 long long shown = 0;
@@ -94,23 +116,35 @@ public:
                     std::chrono::duration<double>(std::chrono::nanoseconds(shown) -
                                                   started_.time_since_epoch())
                         .count();
-                if (launch.firstPicture == 0) launch.firstPicture = seconds;
-                if (until == Until::FirstPicture || IsStartGreen(red, green, blue)) {
-                    launch.title = seconds;
-                    seen = true;
-                    break;
-                }
+                if (wanted(seconds, red, green, blue)) return seconds;
             }
-            if (seen) break;
             if (waitpid(child_, nullptr, WNOHANG) == child_) spawned_ = false;  // Ended early.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (!seen || !spawned_) return std::nullopt;
+        return std::nullopt;
+    }
+
+    // The processor time the game has taken so far, in seconds.
+    std::optional<double> ProcessorSeconds() const {
+        std::ifstream file("/proc/" + std::to_string(child_) + "/stat");
+        std::string line;
+        if (!spawned_ || !std::getline(file, line) || line.rfind(')') == std::string::npos) {
+            return std::nullopt;
+        }
+        // The fields after the name, which may hold spaces: utime and stime are the 12th and 13th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int k = 0; k < 11; ++k) fields >> field;
+        long long user = 0, system = 0;
+        if (!(fields >> user >> system)) return std::nullopt;
+        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    // Ends the game as Ctrl+C would: its largest resident size, or nothing when it failed.
+    std::optional<double> End() {
+        if (!spawned_) return std::nullopt;
         kill(child_, SIGTERM);
-        const auto peak = Wait();
-        if (!peak) return std::nullopt;
-        launch.peakBytes = *peak;
-        return launch;
+        return Wait();
     }
 
     // Waits for the game to end: its largest resident size, or nothing when it failed.
@@ -119,11 +153,18 @@ public:
         rusage usage{};
         if (!spawned_ || wait4(child_, &status, 0, &usage) != child_) return std::nullopt;
         spawned_ = false;
+        processorSeconds_ = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
         return static_cast<double>(usage.ru_maxrss) * 1024;
     }
 
+    // All the processor time the game took, once it has ended.
+    double processorSeconds() const { return processorSeconds_; }
+
 private:
+    static double Seconds(const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    }
     static std::vector<char*> Pointers(std::vector<std::string>& texts) {
         std::vector<char*> pointers;
         for (std::string& text : texts) pointers.push_back(text.data());
@@ -136,6 +177,7 @@ private:
     Clock::time_point started_;
     pid_t child_ = 0;
     bool spawned_ = false;
+    double processorSeconds_ = 0;
 };
 
 // From the start of the process to a picture in its window. The first picture is the empty
@@ -165,18 +207,33 @@ BENCHMARK_CAPTURE(LaunchInWindow, ToTitle, Until::Title)
     ->UseManualTime()
     ->Iterations(10);
 
-// What a level played in a window for five seconds takes of memory at most.
+// A level in a window: the time from the launch until it shows, then what five seconds of it,
+// at the game's own frame rate, take of memory at most and of the processor.
 void LevelInWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("No display");
+    constexpr auto kPlayed = std::chrono::seconds(5);
     double peak = 0;
+    double processor = 0;
     for (auto _ : state) {
-        const auto played = GameProcess({"--level", "1", "--frames", "300", "--fps", "0"}).Wait();
+        GameProcess game({"--level", "1"}, kMovesPanel);
+        const auto shown = game.WaitForPicture(
+            [](double, int red, int green, int blue) { return IsMovesPanel(red, green, blue); });
+        const auto before = game.ProcessorSeconds();
+        if (!shown || !before) return state.SkipWithError("The game failed, or showed no level");
+        std::this_thread::sleep_for(kPlayed);
+        const auto played = game.End();
         if (!played) return state.SkipWithError("The game failed");
+        state.SetIterationTime(*shown);
         peak = std::max(peak, *played);
+        processor += game.processorSeconds() - *before;
     }
     state.counters["peak_MB"] = peak / 1e6;
+    // Of one processor, while the level plays; the quit is in it too.
+    state.counters["level_cpu_percent"] =
+        benchmark::Counter(processor * 100 / std::chrono::duration<double>(kPlayed).count(),
+                           benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(LevelInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LevelInWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 }  // namespace lark::test

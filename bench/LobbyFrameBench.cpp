@@ -45,6 +45,7 @@ void DrawLobbyFrame(benchmark::State& state) {
     }
     for (int frame = 0; frame < 120; ++frame) runtime.RunFrame();
     PopupManager::Instance()->ClearAll();
+    for (int frame = 0; frame < 120; ++frame) runtime.RunFrame();  // The dimmer fades out.
     rt::ScrollView& map = *rt::World::Current().Find<UIStageListController>()->vScrollView;
     const float middle = map.cellHeight * kStoredLevels / 40.0f;
     runtime.RunFrame();

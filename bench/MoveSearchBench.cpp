@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "board/flow/ShuffleChecker.h"
-#include "board/model/MapDataManager.h"
 #include "runtime/core/Runtime.h"
 #include "tests/support/BoardBench.h"
 #include "tests/support/BoardPicture.h"
@@ -33,17 +31,6 @@ int CountWith(const auto& isMove) {
     }
     return moves;
 }
-
-void EverySwapByIsMove(benchmark::State& state) {
-    AskEverySwap(state, [] {
-        const MapDataManager& map = *MapDataManager::Instance();
-        return CountWith([&](Coordi a, Coordi b) {
-            return ShuffleChecker::IsMove(map.getTileSlot(a.col, a.row),
-                                          map.getTileSlot(b.col, b.row));
-        });
-    });
-}
-BENCHMARK(EverySwapByIsMove)->Unit(benchmark::kMicrosecond);
 
 #if __has_include("board/flow/MoveSearch.h")
 void EverySwapByMoveSearch(benchmark::State& state) {

@@ -73,10 +73,6 @@ bool ShuffleChecker::IsSwapEnable(const TileSlot* a, const TileSlot* b) {
     return IsTheSwapEnable(a) && IsTheSwapEnable(b);
 }
 
-bool ShuffleChecker::IsMove(const TileSlot* a, const TileSlot* b) {
-    return MoveSearch().IsMove(a, b);
-}
-
 bool ShuffleChecker::HasMove() {
     return MoveSearch().HasMove();
 }

@@ -25,9 +25,6 @@ public:
 
     // Either slot may be null.
     static bool IsSwapEnable(const TileSlot* a, const TileSlot* b);
-    // Whether swapping the two neighbours counts as a move; see MoveSearch, which is quicker for
-    // many questions about one board.
-    static bool IsMove(const TileSlot* a, const TileSlot* b);
     static bool HasMove();
 
 private:

@@ -15,6 +15,9 @@ namespace {
 // texture is shrunk to less than half. A board cell in the default window is 54 pixels.
 constexpr std::array kTextureSizes{16, 30, 54, 96, 160, 256};
 constexpr int kFramesBetweenSweeps = 120;
+// A stretch beyond the largest texture is kept while it is drawn in every frame; larger than
+// this (a tween gone wild), SDL stretches it anew.
+constexpr int kLargestKeptStretch = 2048 * 2048;
 constexpr float kLargestFontSize = 1000;
 constexpr float kLargestGlyphPixels = 400;
 constexpr float kFurthestPixel = 16000;
@@ -41,42 +44,91 @@ bool IsDrawable(const Placement& where) {
            where.toScreen.Apply(where.rect.center()).Length() < kFurthestPixel;
 }
 
-// The largest part found, shrinking from the edges, in which every pixel is opaque; empty when
-// that is less than a quarter of the picture.
-SDL_Rect OpaquePart(const SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.BytesPerPixel != 4 || format.Amask == 0 || SDL_MUSTLOCK(&surface)) return {};
-    const auto opaque = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        return (reinterpret_cast<const Uint32*>(row)[x] & format.Amask) == format.Amask;
-    };
-    const auto allOpaque = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                if (!opaque(x, y)) return false;
+// Per row, where the picture shows and its longest opaque run.
+std::vector<RowSpan> SpansOf(const SDL_Surface& surface) {
+    std::vector<RowSpan> spans(static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        RowSpan& span = spans[static_cast<std::size_t>(y)];
+        int left = 0, right = surface.w;
+        while (left < right && (row[left] >> 24) == 0) ++left;
+        while (right > left && (row[right - 1] >> 24) == 0) --right;
+        span.left = span.opaqueLeft = span.opaqueRight = left;
+        span.right = right;
+        for (int x = left; x < right;) {
+            if ((row[x] >> 24) != 0xFF) {
+                ++x;
+                continue;
+            }
+            const int runStart = x;
+            while (x < right && (row[x] >> 24) == 0xFF) ++x;
+            if (x - runStart > span.opaqueRight - span.opaqueLeft) {
+                span.opaqueLeft = runStart;
+                span.opaqueRight = x;
             }
         }
-        return true;
-    };
-    int left = 0, top = 0, right = surface.w, bottom = surface.h;
-    for (bool shrunk = true; shrunk && left < right && top < bottom;) {
-        shrunk = false;
-        const auto shrink = [&](int& edge, int by, bool opaqueEdge) {
-            if (!opaqueEdge) edge += by, shrunk = true;
-        };
-        shrink(top, 1, allOpaque(left, top, right, top + 1));
-        if (top < bottom) shrink(bottom, -1, allOpaque(left, bottom - 1, right, bottom));
-        if (top < bottom) shrink(left, 1, allOpaque(left, top, left + 1, bottom));
-        if (left < right && top < bottom)
-            shrink(right, -1, allOpaque(right - 1, top, right, bottom));
     }
-    const SDL_Rect part{left, top, right - left, bottom - top};
-    if (part.w <= 0 || part.h <= 0 || 4 * part.w * part.h < surface.w * surface.h ||
-        !allOpaque(left, top, right, bottom)) {
-        return {};
-    }
-    return part;
+    return spans;
 }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+Uint32* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+}
+
+// The arithmetic of SDL's own blits, so that both give the same pixels: without a tint, that of
+// its copy of per-pixel alpha; with one, that of its general copy; both per channel of 0xXXRRGGBB.
+struct Ink {
+    Uint8 r, g, b, a;
+
+    bool plain() const { return (r & g & b & a) == 0xFF; }
+
+    void Blend(const Uint32* from, Uint32* to, int count) const {
+        if (plain()) return BlendPlain(from, to, count);
+        for (int x = 0; x < count; ++x) {
+            const Uint32 source = from[x];
+            unsigned alpha = (source >> 24) * a / 255;
+            if (alpha == 0) continue;
+            unsigned red = ((source >> 16) & 0xFF) * r / 255;
+            unsigned green = ((source >> 8) & 0xFF) * g / 255;
+            unsigned blue = (source & 0xFF) * b / 255;
+            const Uint32 target = to[x];
+            if (alpha < 255) {
+                const unsigned rest = 255 - alpha;
+                red = red * alpha / 255 + rest * ((target >> 16) & 0xFF) / 255;
+                green = green * alpha / 255 + rest * ((target >> 8) & 0xFF) / 255;
+                blue = blue * alpha / 255 + rest * (target & 0xFF) / 255;
+            }
+            to[x] = (red << 16) | (green << 8) | blue;
+        }
+    }
+
+    // Each channel's source * alpha / 256 plus target * (255 - alpha) / 256, two channels at a
+    // time; alpha 0 keeps the target and 255 takes the source, as SDL's does.
+    static void BlendPlain(const Uint32* from, Uint32* to, int count) {
+        constexpr Uint32 kLanes = 0x00FF00FF;
+        for (int x = 0; x < count; ++x) {
+            const Uint32 source = from[x];
+            const Uint32 alpha = source >> 24;
+            if (alpha == 0xFF) {
+                to[x] = source;
+            } else if (alpha != 0) {
+                const Uint32 rest = 255 - alpha;
+                const Uint32 target = to[x];
+                const auto mix = [&](Uint32 over, Uint32 under) {
+                    return ((over & kLanes) * alpha >> 8 & kLanes) +
+                           ((under & kLanes) * rest >> 8 & kLanes);
+                };
+                to[x] = mix(source, target) | mix(source >> 8, target >> 8) << 8;
+            }
+        }
+    }
+};
 
 bool IsUpright(const Affine& toScreen) {
     return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
@@ -109,30 +161,159 @@ void SdlPainter::Clear(Color color) {
         texts_.Sweep();
         scaled_.Sweep();
     }
+    // A picture that grows over many frames leaves one stretch a frame. After the others, so
+    // that nothing outlives the picture it was made from.
+    largeScaled_.Sweep();
+    tinted_.Sweep();
     SetDrawColor(color.WithAlpha(1));
     if (!ClearWindowSurface(color.WithAlpha(1))) SDL_RenderClear(renderer_);
 }
 
 // SDL's own fill stalls on every row on some machines: a full screen took 0.4 ms.
 bool SdlPainter::ClearWindowSurface(Color color) {
-    if (!window_ || SDL_GetRenderTarget(renderer_)) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
     const auto [r, g, b, a] = art::ToRgba(color);
     const Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, a);
-    auto* row = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        std::fill_n(reinterpret_cast<Uint32*>(row), surface->w, pixel);
+    for (int y = 0; y < surface->h; ++y) std::fill_n(Row(*surface, y), surface->w, pixel);
+    return true;
+}
+
+// SDL's software renderer spends more on each copy and fill than on its pixels, and fills and
+// blends slowly: the painter writes the window's pixels itself where it can, as SDL would.
+SDL_Surface* SdlPainter::OwnPixels() {
+    if (!window_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
+        return nullptr;
+    }
+    SDL_RenderFlush(renderer_);  // What SDL still has to draw goes first.
+    return surface;
+}
+
+// Where drawing may reach in the window's pixels, and where `target` lies in them.
+SDL_Rect SdlPainter::OwnBounds(const SDL_Surface& surface, SDL_Rect& target) const {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    target.x += viewport.x;
+    target.y += viewport.y;
+    SDL_Rect bounds = Intersection(viewport, {0, 0, surface.w, surface.h});
+    if (clip_) {
+        bounds = Intersection(bounds,
+                              {clip_->x + viewport.x, clip_->y + viewport.y, clip_->w, clip_->h});
+    }
+    return Intersection(bounds, target);
+}
+
+bool SdlPainter::FillOwn(const SDL_Rect& pixels, Color color) {
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
+    SDL_Rect target = pixels;
+    const SDL_Rect part = OwnBounds(*surface, target);
+    if (SDL_RectEmpty(&part)) return true;
+    const auto [r, g, b, a] = art::ToRgba(color);
+    if (a == SDL_ALPHA_OPAQUE) {
+        const Uint32 pixel = SDL_MapRGBA(surface->format, r, g, b, a);
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            std::fill_n(Row(*surface, y) + part.x, part.w, pixel);
+        }
+        return true;
+    }
+    if (a == 0) return true;
+    // As SDL blends a colour: premultiplied, then over what is there, each channel's
+    // (255 - a) * there / 255 worked out for red and blue at once.
+    const Uint32 kept = 255 - a;
+    const Uint32 redBlue = (r * a / 255) << 16 | b * a / 255;
+    const Uint32 green = g * a / 255;
+    const auto by255 = [](Uint32 product, Uint32 lanes) {
+        return (product + lanes + ((product >> 8) & (lanes * 0xFF))) >> 8 & (lanes * 0xFF);
+    };
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Uint32* row = Row(*surface, y) + part.x;
+        for (int x = 0; x < part.w; ++x) {
+            const Uint32 there = row[x];
+            row[x] = (redBlue + by255((there & 0x00FF00FF) * kept, 0x00010001)) |
+                     (green + by255(((there >> 8) & 0xFF) * kept, 1)) << 8;
+        }
     }
     return true;
 }
 
+bool SdlPainter::CopyOwn(const SizedTexture& image, const SDL_Rect& source, const SDL_Rect& target,
+                         Color tint) {
+    const SDL_Surface* pixels = image.pixels.get();
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels)) {
+        return false;
+    }
+    SDL_Surface* surface = OwnPixels();
+    if (!surface) return false;
+    SDL_Rect at = target;
+    const SDL_Rect part = OwnBounds(*surface, at);
+    if (SDL_RectEmpty(&part)) return true;
+    const auto [r, g, b, a] = art::ToRgba(tint);
+    const Ink ink{r, g, b, a};
+    // In the picture's columns: the part drawn, and per row where it shows and is opaque.
+    const int partLeft = source.x + part.x - at.x;
+    const int partRight = partLeft + part.w;
+    // What an opaque pixel becomes: itself, or tinted; none when the tint is see-through.
+    const SDL_Surface* solid = ink.plain()             ? pixels
+                               : a == SDL_ALPHA_OPAQUE ? TintedPixels(image, r, g, b)
+                                                       : nullptr;
+    const auto blend = [&](const Uint32* from, Uint32* to, int left, int right) {
+        if (left < right) ink.Blend(from + left, to + left, right - left);
+    };
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const int fromY = source.y + y - at.y;
+        const RowSpan& span = image.spans[static_cast<std::size_t>(fromY)];
+        const int left = std::max(span.left, partLeft);
+        const int right = std::min(span.right, partRight);
+        if (left >= right) continue;
+        const Uint32* from = Row(*pixels, fromY);
+        Uint32* to = Row(*surface, y) + part.x - partLeft;  // In the picture's columns too.
+        if (!solid) {
+            blend(from, to, left, right);
+            continue;
+        }
+        const int opaqueLeft = std::clamp(span.opaqueLeft, left, right);
+        const int opaqueRight = std::clamp(span.opaqueRight, opaqueLeft, right);
+        blend(from, to, left, opaqueLeft);
+        const Uint32* solidRow = Row(*solid, fromY);
+        std::copy(solidRow + opaqueLeft, solidRow + opaqueRight, to + opaqueLeft);
+        blend(from, to, opaqueRight, right);
+    }
+    return true;
+}
+
+// The picture's colours multiplied by the tint, as SDL multiplies them: what a copy of its opaque
+// pixels gives.
+const SDL_Surface* SdlPainter::TintedPixels(const SizedTexture& image, Uint8 r, Uint8 g, Uint8 b) {
+    const SizedTexture& tinted = tinted_.Get(std::tuple{image.texture.get(), r, g, b}, [&] {
+        SizedTexture made;
+        made.pixels.reset(SDL_DuplicateSurface(image.pixels.get()));
+        if (!made.pixels || SDL_MUSTLOCK(made.pixels.get())) return SizedTexture{};
+        for (int y = 0; y < made.pixels->h; ++y) {
+            Uint32* row = Row(*made.pixels, y);
+            for (int x = 0; x < made.pixels->w; ++x) {
+                const Uint32 pixel = row[x];
+                row[x] = (pixel & 0xFF000000) | (((pixel >> 16) & 0xFF) * r / 255) << 16 |
+                         (((pixel >> 8) & 0xFF) * g / 255) << 8 | (pixel & 0xFF) * b / 255;
+            }
+        }
+        return made;
+    });
+    return tinted.pixels.get();
+}
+
 void SdlPainter::SetClip(const std::optional<Rect>& clip) {
+    clip_.reset();
     if (!clip) return void(SDL_RenderSetClipRect(renderer_, nullptr));
     SDL_Rect pixels = ToPixels(*clip);
     if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};  // SDL takes an empty clip for none.
     SDL_RenderSetClipRect(renderer_, &pixels);
+    clip_ = pixels;
 }
 
 void SdlPainter::DrawSprite(const Placement& where, const Sprite& sprite, Color tint) {
@@ -202,13 +383,18 @@ void SdlPainter::DrawText(const Placement& where, const std::string& text, const
     stamp(corner, color);
 }
 
+// In the order of the window's channels, which SDL copies and blends several times faster.
 SizedTexture SdlPainter::Upload(const Surface& surface) const {
     if (!surface) return {};
-    Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    Surface pixels(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels) return {};
+    Texture texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), surface->w, surface->h, nullptr, OpaquePart(*surface)};
+    if (!window_) return {std::move(texture), surface->w, surface->h};
+    std::vector<RowSpan> spans = SpansOf(*pixels);
+    return {std::move(texture), surface->w, surface->h, std::move(pixels), std::move(spans)};
 }
 
 SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
@@ -223,9 +409,7 @@ SizedTexture SdlPainter::Upload(const art::Picture& picture, int size) {
                     Round((1 - label.center.y) * unit - static_cast<float>(text->h) / 2)};
         SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
     }
-    SizedTexture uploaded = Upload(surface);
-    if (window_ && uploaded.texture) uploaded.pixels.reset(SDL_DuplicateSurface(surface.get()));
-    return uploaded;
+    return Upload(surface);
 }
 
 // Rounds the edges, not the size, so that neighbours meet without a gap.
@@ -250,7 +434,7 @@ void SdlPainter::SetDrawColor(Color color) {
 void SdlPainter::Fill(const Placement& where, Color color) {
     if (!IsUpright(where.toScreen)) return Copy(white_, nullptr, where, color);
     const SDL_Rect pixels = ToPixels(where.ScreenBounds());
-    if (SDL_RectEmpty(&pixels)) return;
+    if (SDL_RectEmpty(&pixels) || FillOwn(pixels, color)) return;
     SetDrawColor(color);
     SDL_RenderFillRect(renderer_, &pixels);
 }
@@ -259,9 +443,6 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
                       Color tint) {
     SDL_Texture* texture = image.texture.get();
     if (!texture || !IsDrawable(where)) return;
-    const auto [r, g, b, a] = art::ToRgba(tint);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
 
     // SDL wants the rectangle as it lies before it is turned about its centre.
     const Vec2 size = PixelSize(where);
@@ -269,55 +450,33 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
     const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
     if (SDL_RectEmpty(&target)) return;
 
+    const auto [r, g, b, a] = art::ToRgba(tint);
+    const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
+        SDL_SetTextureColorMod(drawn, r, g, b);
+        SDL_SetTextureAlphaMod(drawn, a);
+        SDL_RenderCopy(renderer_, drawn, part, &target);
+    };
     const Vec2 across = where.toScreen.xAxis;
     const Vec2 up = where.toScreen.yAxis;
     const bool mirrored = across.x * up.y < across.y * up.x;
     const double clockwise = std::atan2(up.x, up.y) * 180 / std::numbers::pi;
     const SDL_Rect whole{0, 0, image.width, image.height};
     const SDL_Rect& part = source ? *source : whole;
-    if (clockwise == 0 && !mirrored && (part.w != target.w || part.h != target.h)) {
+    if (clockwise == 0 && !mirrored) {
+        if (part.w == target.w && part.h == target.h) {
+            if (!CopyOwn(image, part, target, tint)) copy(texture, &part);
+            return;
+        }
         if (const SizedTexture* scaled = ScaledTo(image, part, target)) {
-            SDL_SetTextureColorMod(scaled->texture.get(), r, g, b);
-            SDL_SetTextureAlphaMod(scaled->texture.get(), a);
-            if (!CopyUnscaled(*scaled, a, target)) {
-                SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
-            }
+            const SDL_Rect all{0, 0, target.w, target.h};
+            if (!CopyOwn(*scaled, all, target, tint)) copy(scaled->texture.get(), nullptr);
             return;
         }
     }
-    if (clockwise == 0 && !mirrored && !source && CopyUnscaled(image, a, target)) return;
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-}
-
-// Blending costs the software renderer several times what a copy does, and over an opaque pixel
-// it gives the picture's own colour: the opaque middle of a picture is copied, its edges blended.
-bool SdlPainter::CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target) {
-    const SDL_Rect& middle = image.opaque;
-    if (!window_ || SDL_RectEmpty(&middle) || alpha != SDL_ALPHA_OPAQUE ||
-        target.w != image.width || target.h != image.height) {
-        return false;
-    }
-    float scaleX = 0, scaleY = 0;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    if (scaleX != 1 || scaleY != 1) return false;  // Parts scaled apart could leave seams.
-
-    SDL_Texture* texture = image.texture.get();
-    const auto copy = [&](const SDL_Rect& part) {
-        if (part.w <= 0 || part.h <= 0) return;
-        const SDL_Rect to{target.x + part.x, target.y + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, texture, &part, &to);
-    };
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    copy(middle);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int right = middle.x + middle.w;
-    const int bottom = middle.y + middle.h;
-    copy({0, 0, image.width, middle.y});
-    copy({0, bottom, image.width, image.height - bottom});
-    copy({0, middle.y, middle.x, middle.h});
-    copy({right, middle.y, image.width - right, middle.h});
-    return true;
 }
 
 // SDL's software renderer stretches a picture into a new surface for every scaled copy, and the
@@ -325,20 +484,21 @@ bool SdlPainter::CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_
 const SizedTexture* SdlPainter::ScaledTo(const SizedTexture& image, const SDL_Rect& source,
                                          const SDL_Rect& target) {
     SDL_Surface* pixels = image.pixels.get();
-    if (!pixels || target.w > kTextureSizes.back() || target.h > kTextureSizes.back()) {
-        return nullptr;
-    }
-    const SizedTexture& scaled = scaled_.Get(
-        std::tuple{image.texture.get(), source.x, source.y, source.w, source.h, target.w, target.h},
-        [&] {
-            const Surface stretched(
-                SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, pixels->format->format));
-            if (!stretched ||
-                SDL_SoftStretchLinear(pixels, &source, stretched.get(), nullptr) != 0) {
-                return SizedTexture{};
-            }
-            return Upload(stretched);
-        });
+    if (!pixels || target.w > kLargestKeptStretch / target.h) return nullptr;
+    const bool large = target.w > kTextureSizes.back() || target.h > kTextureSizes.back();
+    const SizedTexture& scaled =
+        (large ? largeScaled_ : scaled_)
+            .Get(std::tuple{image.texture.get(), source.x, source.y, source.w, source.h, target.w,
+                            target.h},
+                 [&] {
+                     const Surface stretched(SDL_CreateRGBSurfaceWithFormat(
+                         0, target.w, target.h, 32, pixels->format->format));
+                     if (!stretched ||
+                         SDL_SoftStretchLinear(pixels, &source, stretched.get(), nullptr) != 0) {
+                         return SizedTexture{};
+                     }
+                     return Upload(stretched);
+                 });
     return scaled.texture ? &scaled : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -38,8 +39,16 @@ private:
     // `source` null is the whole texture.
     void Copy(const SizedTexture& image, const SDL_Rect* source, const Placement& where,
               Color tint);
-    // The whole picture, pixel for pixel, at `target`; false when it needs SDL's own copy.
-    bool CopyUnscaled(const SizedTexture& image, Uint8 alpha, const SDL_Rect& target);
+    // The window's pixels, when the painter may write them itself; null when SDL draws.
+    SDL_Surface* OwnPixels();
+    // The part of `target` that drawing reaches; moves `target` into the window's pixels.
+    SDL_Rect OwnBounds(const SDL_Surface& surface, SDL_Rect& target) const;
+    // Both false when SDL has to do it.
+    bool FillOwn(const SDL_Rect& pixels, Color color);
+    // `source` has the size of `target`.
+    bool CopyOwn(const SizedTexture& image, const SDL_Rect& source, const SDL_Rect& target,
+                 Color tint);
+    const SDL_Surface* TintedPixels(const SizedTexture& image, Uint8 r, Uint8 g, Uint8 b);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;  // Only while it draws with the processor.
@@ -49,9 +58,15 @@ private:
     TextureCache<std::tuple<int, std::string>> sprites_;
     TextureCache<int> discs_;
     TextureCache<std::tuple<int, int, TextAlignment, std::string>> texts_;
-    // Pictures at the size they are drawn at, by texture, part and size.
-    TextureCache<std::tuple<SDL_Texture*, int, int, int, int, int, int>> scaled_;
+    // Pictures at the size they are drawn at, by texture, part and size; those larger than any
+    // texture only from one frame to the next.
+    using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    TextureCache<ScaledKey> scaled_;
+    TextureCache<ScaledKey> largeScaled_;
+    // Pixels only, while they are drawn in every frame.
+    TextureCache<std::tuple<SDL_Texture*, Uint8, Uint8, Uint8>> tinted_;
     int framesSinceSweep_ = 0;
+    std::optional<SDL_Rect> clip_;  // In pixels, as SDL has it.
 };
 
 }  // namespace rt::sdl

@@ -25,6 +25,7 @@ void SdlPainter::ApplyMaterial(const Material& material) {
     if (!texture) return;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     SDL_DestroyTexture(texture);
 }

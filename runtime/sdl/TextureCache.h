@@ -2,19 +2,29 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "runtime/sdl/Handles.h"
 
 namespace rt::sdl {
+
+// Of a row of a picture: the columns from the first pixel to show to the last (`right` is past
+// it), and a run among them with no see-through pixel, which a copy need not blend.
+struct RowSpan {
+    int left = 0;
+    int opaqueLeft = 0;
+    int opaqueRight = 0;
+    int right = 0;
+};
 
 // A texture and its size in pixels. The texture is null when it could not be made.
 struct SizedTexture {
     Texture texture;
     int width = 0;
     int height = 0;
-    Surface pixels;  // Kept by a painter that scales its pictures itself.
-    // A part with no see-through pixel, which a copy at full opacity need not blend; may be empty.
-    SDL_Rect opaque{};
+    // ARGB8888 and a span per row, kept by a painter that scales and copies its pictures itself.
+    Surface pixels;
+    std::vector<RowSpan> spans;
 };
 
 template <class Key>

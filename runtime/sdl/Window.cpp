@@ -19,10 +19,26 @@ namespace {
 
 constexpr std::string_view kOffscreenDriver = "offscreen";
 
-Subsystem StartVideo(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+// The driver is chosen when the display starts; the forced one is let go then, so that a window
+// opened later in the same process finds the display again.
+struct ForcedDriver {
+    explicit ForcedDriver(bool offscreen) : forced(offscreen) {
+        if (forced) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(),
+                                    SDL_HINT_OVERRIDE);
+        }
     }
+    ~ForcedDriver() {
+        if (forced) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    ForcedDriver(const ForcedDriver&) = delete;
+    ForcedDriver& operator=(const ForcedDriver&) = delete;
+
+    bool forced;
+};
+
+Subsystem StartVideo(bool offscreen) {
+    const ForcedDriver driver(offscreen);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "runtime/input/Input.h"
@@ -222,6 +223,25 @@ TEST_F(WindowTest, DeliversTheMouseEscapeFocusAndClose) {
     EXPECT_TRUE(rt::Input::Current().BackKeyReleased());
     EXPECT_FALSE(runtime().focused());
     EXPECT_TRUE(runtime().quitRequested());
+}
+
+// As the benchmarks do: one process draws off-screen first, then in a window.
+TEST(WindowDriverTest, AWindowAfterAnOffscreenOneOpensOnTheDisplay) {
+    // A display that needs no server, chosen as a player would choose one.
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
+    {
+        // Keeps SDL running between the two, as the sound device does in the game.
+        const rt::sdl::Subsystem events(SDL_INIT_EVENTS, "start the events");
+        {
+            rt::Runtime runtime;
+            runtime.AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{.offscreen = true});
+            EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+        }
+        rt::Runtime runtime;
+        EXPECT_NO_THROW(runtime.AddSystem<rt::sdl::Window>(rt::sdl::WindowOptions{}));
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
