@@ -187,10 +187,20 @@ TEST_F(MustSendDurabilityTest, DamagedFilesAreSetAsideWithALineNamingTheCopy) {
          R"({"eventList":["Net_ADView"]})",
          "",
          {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
-        {R"({"eventList":[]})",
-         R"({"eventList":[]})",
-         "not an entry\n",
-         {"MustSendMessages.journal"}},
+        // A type list that names more requests than there are.
+        {"{}",
+         R"({"eventList":["Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
+        {R"({"eventList":["{\"messageIdx\":15301}"]})",
+         R"({"eventList":["Net_ADView","Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
+        // And one that names fewer.
+        {R"({"eventList":["{\"messageIdx\":15301}","{\"messageIdx\":15302}"]})",
+         R"({"eventList":["Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
     };
     device.reachable = false;
     std::map<std::string, int> copies;
@@ -221,6 +231,10 @@ TEST_F(MustSendDurabilityTest, AJournalEntryCutShortByAKillIsLeftOut) {
 
     EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
     EXPECT_TRUE(Logged("The must-send journal ends in an entry cut short"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("1 entry of MustSendMessages.journal cannot be used and "
+                                          "is kept as MustSendMessages.journal.bad0"));
+    EXPECT_EQ(*platform::ReadFile(Saved("MustSendMessages.journal.bad0")),
+              entry.substr(0, 20) + "\n");
     EXPECT_FALSE(platform::FileExists(Saved("MustSendMessages.journal")));
     EXPECT_EQ(Core().MustSendMessageIdx(), 15301);
 }
