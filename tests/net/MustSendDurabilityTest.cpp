@@ -12,6 +12,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Send = NetworkMessageFunctions;
 
 constexpr const char* kRequestFile = "MustSendMessages.dat";
@@ -106,6 +107,70 @@ TEST_F(MustSendDurabilityTest, RequestNumbersNeverRepeatAcrossRuns) {
     Relaunch();
     DataManager::UserInfo().SetVLUID(kAccount);
     EXPECT_EQ(NextNumber(), 15235);
+}
+
+TEST_F(MustSendDurabilityTest, ALostCounterLeavesTheNumbersAboveEveryOneSent) {
+    constexpr const char* kCopyFile = "MustSendCounter.copy";
+    constexpr const char* kLost =
+        "MustSendCounter.dat is missing or empty, though requests have "
+        "been sent; the numbers go on above ";
+    const struct {
+        const char* file;
+        std::optional<std::string> text;  // Removed without one.
+        std::string said;
+    } cases[] = {
+        {kCounterFile, std::nullopt, kLost},
+        {kCounterFile, "", kLost},
+        {kCounterFile, "lots", "MustSendCounter.dat cannot be used and is kept as"},
+        {kCounterFile, "2147483647", "MustSendCounter.dat cannot be used and is kept as"},
+        {kCopyFile, "-1", "MustSendCounter.copy cannot be used and is kept as"},
+        {kCopyFile, std::nullopt, ""},  // As an install from before the copy.
+    };
+    EXPECT_EQ(NextNumber(), 15235);
+    int next = 15236;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
+        EXPECT_EQ(NextNumber(), next++);  // Sent, answered and let go: nothing is parked.
+        Relaunch();                       // A kill, and the next start folds the journal.
+        Restart();
+        if (c.text) {
+            WriteSaved(c.file, *c.text);
+        } else {
+            std::filesystem::remove(Saved(c.file));
+        }
+        Relaunch();
+        const std::vector<std::string> errors = TakeErrors();
+        if (!c.said.empty()) {
+            EXPECT_THAT(errors, Contains(HasSubstr(c.said)));
+        }
+        EXPECT_EQ(NextNumber(), next++);
+    }
+    // A new install is no loss.
+    Restart();
+    std::filesystem::remove_all(config.folders.persistent);
+    Relaunch();
+    DataManager::UserInfo().SetVLUID(kAccount);
+    EXPECT_EQ(NextNumber(), 15235);
+}
+
+TEST_F(MustSendDurabilityTest, NoNumberIsGivenAboveTheBoundThatTheNextStartReads) {
+    Net_ADView request;
+    request.messageIdx = MustSendQueueData::kMaxNumber;
+    request.vl_uid = kAccount;
+    request.IfNeedSetAsMustSend();
+    WriteSaved("MustSendMessages.journal", MustSendQueueData::PutEntry(request) + "\n");
+    const std::string kNoneLeft = "No must-send request number is left above 1073741823";
+    Relaunch();
+    EXPECT_EQ(TakeErrorsWith(kNoneLeft), 1);
+
+    Send::Net_LevelStartCount(1);
+    RunFrames(20);
+    EXPECT_EQ(Core().HighestNumberGiven(), MustSendQueueData::kMaxNumber);
+    EXPECT_THAT(Received(), IsEmpty());
+    runtime().Quit();
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kNoneLeft)));
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 2);
 }
 
 TEST_F(MustSendDurabilityTest, ParkedRequestsGoOutInTheOrderMadeBeforeNewerOnes) {
