@@ -79,6 +79,22 @@ void SaveWholeMustSendQueue(benchmark::State& state) {
 }
 BENCHMARK(SaveWholeMustSendQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
 
+// The queue files' texts read into requests, which is most of a start with a long queue.
+void ReadParkedQueue(benchmark::State& state) {
+    const BenchRuntime runtime;
+    lark::RequestMap requests;
+    for (int i = 1; i <= state.range(); ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
+    lark::TestJSon types;
+    const std::string requestText =
+        lark::MustSendQueueData::GetJSonString(requests, types.eventList);
+    const std::string typeText = platform::json::Write(types);
+    for (auto _ : state) {
+        lark::RequestMap read;
+        benchmark::DoNotOptimize(lark::MustSendQueueData::Read(requestText, typeText, read));
+    }
+}
+BENCHMARK(ReadParkedQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
+
 // A start of the game and its quit, with that many requests parked by an earlier run: the queue
 // files are read once, and an unchanged queue is not written again.
 void StartAndQuitWithParked(benchmark::State& state) {
