@@ -35,6 +35,9 @@ public:
     // Folds the journal into the queue files: writes the counter and the queue whole and starts a
     // new journal. A failure keeps the journal as it is, with an error line, and false.
     bool SaveUnsentMessagesToFile();
+    // Whether must-send requests wait for a disk that refused their entries or a fold: a kill now
+    // would lose them. They are tried again, less and less often.
+    bool IsWaitingForTheDisk() const { return !waiting_.empty() || foldWanted_; }
 
     NetworkCore& networkCore() { return networkCore_; }
 
