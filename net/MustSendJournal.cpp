@@ -57,7 +57,7 @@ platform::Result<MustSendJournal::Ticket> MustSendJournal::Append(std::string_vi
         file->isNew = !platform::FileExists(path);
         // A folder that cannot be made fails the open.
         if (file->isNew) std::ignore = platform::MakeFolders(folder);
-        file->descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        file->descriptor = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (file->descriptor < 0) return failed(Strerror());
         struct stat status {};
         if (fstat(file->descriptor, &status) != 0) return failed(Strerror());

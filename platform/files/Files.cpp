@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<FlushCall> flushCall = &fsync;
-WriteCall writeCall = &write;
+std::atomic<WriteCall> writeCall = &write;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -167,7 +167,7 @@ std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
 
 Status WriteAll(int descriptor, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
-        const ssize_t written = writeCall(descriptor, bytes.data(), bytes.size());
+        const ssize_t written = writeCall.load()(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0)
             return Failed("write", path, {written < 0 ? errno : EIO, std::generic_category()});
@@ -185,7 +185,7 @@ FlushCall ReplaceFlushCall(FlushCall call) {
 }
 
 WriteCall ReplaceWriteCall(WriteCall call) {
-    return std::exchange(writeCall, call);
+    return writeCall.exchange(call);
 }
 
 }  // namespace platform

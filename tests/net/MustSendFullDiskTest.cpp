@@ -84,6 +84,9 @@ TEST_F(MustSendFullDiskTest, AFullDiskTearsNoEntryAndWhatWaitsGoesOutOnceThereIs
     RunSeconds(2);
     Settle();
     EXPECT_TRUE(Logged("The must-send journal can be written again"));
+    const std::string after = ReadSaved(kJournalFile);
+    EXPECT_TRUE(after.starts_with(before)) << after;
+    EXPECT_EQ(after.find("\n\n"), std::string::npos) << "the journal was not seen to end whole";
     EXPECT_THAT(Received(),
                 ElementsAre("//saveLevelStartCount 15235", "//saveLevelStartCount 15236",
                             "//saveLevelStartCount 15237"));
@@ -102,7 +105,7 @@ TEST_F(MustSendFullDiskTest, AnEntryMadeWhileTheDiskWasFullSurvivesAKillOnceTher
     TakeErrors();
     FullDisk::Free();
     Send::Net_TutorialFinish(4);
-    RunRealFrames(10);
+    Settle();
     EXPECT_EQ(Core().GetFailedMsgQSize(), 2);
     Relaunch();  // A kill.
     Settle();
