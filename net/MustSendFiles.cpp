@@ -159,10 +159,6 @@ void MustSendFiles::SetAsideQueue() {
     SetAside({kRequestFile, kTypeFile});
 }
 
-void MustSendFiles::SetAsideJournal() {
-    SetAside({kJournalFile});
-}
-
 void MustSendFiles::SetAsideCounter() {
     SetAside({kCounterFile});
 }

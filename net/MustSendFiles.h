@@ -44,7 +44,6 @@ struct MustSendFiles {
     bool Save() const;
     // Move the files out of the way of the next Save, each with an error line.
     static void SetAsideQueue();
-    static void SetAsideJournal();
     static void SetAsideCounter();
     static void SetAsideCounterCopy();
     // Keeps journal entries that cannot be used beside the journal, whole, with an error line;

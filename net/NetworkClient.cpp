@@ -166,8 +166,7 @@ bool NetworkClient::SaveUnsentMessagesToFile() {
         if (!troubleSaid_) {
             rt::LogError(
                 "The must-send journal is kept as it is, for the queue files cannot be "
-                "written; {0} must-send requests wait for the disk",
-                unsynced_.size());
+                "written; requests that are not on disk wait for it");
         }
         troubleSaid_ = true;
         return false;
