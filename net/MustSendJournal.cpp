@@ -108,11 +108,17 @@ void MustSendJournal::Close() {
         isNew = file_->isNew;
     }
     if (waiting) {
-        const bool synced = platform::Flush(waiting->descriptor) == 0 &&
-                            (!isNew || platform::SyncFolder(waiting->folder));
+        std::optional<std::string> failure;
+        if (platform::Flush(waiting->descriptor) != 0) {
+            failure = "cannot sync the must-send journal: " + Strerror();
+        } else if (const platform::Status synced =
+                       isNew ? platform::SyncFolder(waiting->folder) : platform::kOk;
+                   !synced) {
+            failure = synced.error();
+        }
         const std::lock_guard lock(mutex_);
-        if (!synced) {
-            failure_ = "cannot sync the must-send journal: " + Strerror();
+        if (failure) {
+            failure_ = std::move(failure);
             failed_ = true;
         } else {
             waiting->isNew = false;
