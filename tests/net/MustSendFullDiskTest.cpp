@@ -198,9 +198,8 @@ TEST_F(MustSendDiskFlushTest, ARequestGoesOutOnlyOnceItsEntryAndItsNameAreFlushe
 
     for (const int failing : {0, 1}) {
         SCOPED_TRACE(failing);
-        Restart();
-        fs::remove(Saved(kJournalFile));
-        Relaunch();
+        ASSERT_TRUE(Client().SaveUnsentMessagesToFile());  // The next entry starts a new journal.
+        const std::size_t sent = Received().size();
         Flushes::FailFrom(failing);
         Send::Net_LevelStartCount(2);
         EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 2; }));
@@ -208,9 +207,14 @@ TEST_F(MustSendDiskFlushTest, ARequestGoesOutOnlyOnceItsEntryAndItsNameAreFlushe
         EXPECT_THAT(TakeErrors(), Contains(AnyOf(HasSubstr("cannot sync the must-send journal"),
                                                  HasSubstr("cannot flush the folder"))))
             << "a failed flush went unnoticed";
-        EXPECT_EQ(Received().size(), 1u) << "sent though its entry may not be on disk";
+        EXPECT_EQ(Received().size(), sent) << "sent though its entry may not be on disk";
         EXPECT_TRUE(platform::FileExists(Saved(kJournalFile)));
+        // The disk recovers: the fold is tried again, and then the request goes.
         Flushes::FailFrom(-1);
+        RunSeconds(2);
+        Settle();
+        EXPECT_EQ(Received().size(), sent + 1);
+        TakeErrors();
     }
 }
 
