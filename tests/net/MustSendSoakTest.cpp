@@ -119,7 +119,7 @@ protected:
 
     struct Outcome {
         int made = 0, lost = 0, twice = 0, repeats = 0, conflicts = 0, difference = 0;
-        int fullDisks = 0, counterDamages = 0;
+        int fullDisks = 0, counterDamages = 0, tornEntries = 0;
     };
 
     // What a schedule asked of the game, to find on the server.
@@ -280,6 +280,11 @@ protected:
         outcome.repeats = record.repeats;
         outcome.conflicts = record.conflicts;
         outcome.difference = std::abs(DataManager::MyInfo().cash - record.jewels);
+        // A full disk tears no entry, so none is set aside.
+        for (const auto& entry : std::filesystem::directory_iterator(config.folders.persistent)) {
+            outcome.tornEntries +=
+                entry.path().filename().string().starts_with("MustSendMessages.journal.bad");
+        }
         return outcome;
     }
 
@@ -304,6 +309,7 @@ TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
         EXPECT_EQ(outcome.twice, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.conflicts, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.difference, 0) << "schedule " << schedule;
+        EXPECT_EQ(outcome.tornEntries, 0) << "schedule " << schedule;
         total.made += outcome.made;
         total.lost += outcome.lost;
         total.twice += outcome.twice;
@@ -312,12 +318,14 @@ TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
         total.difference += outcome.difference != 0;
         total.fullDisks += outcome.fullDisks;
         total.counterDamages += outcome.counterDamages;
+        total.tornEntries += outcome.tornEntries;
     }
     std::cout << "Soak: " << schedules << " schedules, " << total.made << " must-send requests, "
               << total.lost << " lost, " << total.twice << " applied twice, " << total.repeats
               << " repeats dropped by number, " << total.conflicts << " numbers reused, "
               << total.difference << " balance differences; " << total.fullDisks << " full disks, "
-              << total.counterDamages << " damaged counter files\n";
+              << total.counterDamages << " damaged counter files, " << total.tornEntries
+              << " journal entries set aside\n";
 }
 
 }  // namespace
