@@ -1,6 +1,7 @@
 #include "app/GameFiles.h"
 
 #include "data/DefineValues.h"
+#include "net/MustSendFiles.h"
 #include "net/NetworkDefines.h"
 
 namespace lark {
@@ -20,6 +21,7 @@ std::vector<rt::Folders::OwnFile> GameFiles() {
         {Persistent, staged(NetworkDefines::NET_MUST_SEND_MESSAGES_FILE)},
         {Persistent, staged(NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE)},
         {Persistent, NetworkDefines::NET_MUST_SEND_COUNTER_FILE},
+        {Persistent, MustSendFiles::kCounterCopyFile},
         {Persistent, "DeviceUniqueId.txt"},
         {Persistent, "preferences.json"},
         // The start-up check's probe.

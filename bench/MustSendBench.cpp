@@ -32,20 +32,23 @@ struct BenchRuntime {
     rt::Runtime runtime{{.folders = {folder.path() / "persistent", folder.path() / "cache", {}}}};
 };
 
+// Parks that many requests in the queue files of the current runtime's game.
+void Park(int parked) {
+    lark::RequestMap requests;
+    for (int i = 1; i <= parked; ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
+    std::vector<std::string> types;
+    const std::string requestText = lark::MustSendQueueData::GetJSonString(requests, types);
+    lark::TestJSon typeList{std::move(types)};
+    lark::NetworkClient& client = *lark::NetworkClient::Instance();
+    std::string oldest;
+    client.networkCore().InitMustSendQueueData(requestText, platform::json::Write(typeList),
+                                               oldest);
+    client.SaveUnsentMessagesToFile();
+}
+
 // A game whose queue files hold that many parked requests, and no server.
 struct OfflineGame : BenchRuntime {
-    explicit OfflineGame(int parked) {
-        lark::RequestMap requests;
-        for (int i = 1; i <= parked; ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
-        std::vector<std::string> types;
-        const std::string requestText = lark::MustSendQueueData::GetJSonString(requests, types);
-        lark::TestJSon typeList{std::move(types)};
-        lark::NetworkClient& client = *lark::NetworkClient::Instance();
-        std::string oldest;
-        client.networkCore().InitMustSendQueueData(requestText, platform::json::Write(typeList),
-                                                   oldest);
-        client.SaveUnsentMessagesToFile();
-    }
+    explicit OfflineGame(int parked) { Park(parked); }
 };
 
 // The text of the whole queue, which a save writes: it grows with each level played offline.
@@ -75,5 +78,41 @@ void SaveWholeMustSendQueue(benchmark::State& state) {
     for (auto _ : state) lark::NetworkClient::Instance()->SaveUnsentMessagesToFile();
 }
 BENCHMARK(SaveWholeMustSendQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
+
+// The queue files' texts read into requests, which is most of a start with a long queue.
+void ReadParkedQueue(benchmark::State& state) {
+    const BenchRuntime runtime;
+    lark::RequestMap requests;
+    for (int i = 1; i <= state.range(); ++i) requests.emplace(15234 + i, LevelEnd(15234 + i));
+    lark::TestJSon types;
+    const std::string requestText =
+        lark::MustSendQueueData::GetJSonString(requests, types.eventList);
+    const std::string typeText = platform::json::Write(types);
+    for (auto _ : state) {
+        lark::RequestMap read;
+        benchmark::DoNotOptimize(lark::MustSendQueueData::Read(requestText, typeText, read));
+    }
+}
+BENCHMARK(ReadParkedQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
+
+// A start of the game and its quit, with that many requests parked by an earlier run: the queue
+// files are read once, and an unchanged queue is not written again.
+void StartAndQuitWithParked(benchmark::State& state) {
+    const lark::test::TempFolder folder;
+    const rt::RuntimeConfig config{
+        .folders = {folder.path() / "persistent", folder.path() / "cache", {}}};
+    {
+        rt::Runtime runtime(config);
+        Park(static_cast<int>(state.range()));
+        runtime.Quit();
+    }
+    for (auto _ : state) {
+        rt::Runtime runtime(config);
+        benchmark::DoNotOptimize(
+            lark::NetworkClient::Instance()->networkCore().GetFailedMsgQSize());
+        runtime.Quit();
+    }
+}
+BENCHMARK(StartAndQuitWithParked)->Arg(0)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
 
 }  // namespace

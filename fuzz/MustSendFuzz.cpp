@@ -2,7 +2,7 @@
 // the journal and the counter, each ended by a zero byte (the last two may be left out). Loading
 // never throws; what cannot be read is kept whole beside its file; what the files say is parked is
 // parked; no number is ever given twice; and what is parked is parked again, unchanged, after a
-// save and a kill.
+// save and a kill. A journal entry that cannot be read is kept aside on its own.
 #include <charconv>
 
 #include "fuzz/FuzzSupport.h"
@@ -83,27 +83,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Parked first = Load();
 
     // What the files say, read on their own.
-    RequestMap expected = MustSendQueueData::ToDic(requestText, typeText);
+    RequestMap expected;
+    const bool whole = MustSendQueueData::Read(requestText, typeText, expected);
     int highest = expected.empty() ? 0 : expected.rbegin()->first;
-    const bool journalWhole = MustSendQueueData::Replay(LinesOf(journal), expected, highest);
+    std::vector<std::string> unreadable;
+    MustSendQueueData::Replay(LinesOf(journal), expected, highest, unreadable);
+    if (const std::size_t last = journal.rfind('\n'); last + 1 < journal.size()) {
+        unreadable.push_back(journal.substr(last == std::string::npos ? 0 : last + 1));
+    }
+    std::string unreadableText;
+    for (const std::string& entry : unreadable) unreadableText += entry + "\n";
+    // A number at the bound leaves none for a new request: the files are kept as they are.
+    const bool exhausted = first.highest >= MustSendQueueData::kMaxNumber;
 
-    const auto listed = platform::json::Read<TestJSon>(requestText);
-    const bool whole = listed && std::ssize(listed->eventList) ==
-                                     std::ssize(MustSendQueueData::ToDic(requestText, typeText));
-    Require(whole || requestText.empty() ||
+    Require(whole || exhausted ||
                 platform::FileExists(file(NetworkDefines::NET_MUST_SEND_MESSAGES_FILE).string() +
                                      ".bad0"),
             "requests that cannot be read are kept", requestText);
-    Require(journalWhole || KeptAside(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE), journal),
-            "a journal that cannot be read is kept", journal);
-    Require(!platform::FileExists(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE)),
+    Require(unreadable.empty() || exhausted ||
+                KeptAside(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE), unreadableText),
+            "a journal entry that cannot be read is kept on its own", journal);
+    Require(exhausted || !platform::FileExists(file(NetworkDefines::NET_MUST_SEND_JOURNAL_FILE)),
             "the journal is folded into the queue files at the start", journal);
 
     int stored = 0;
     const char* end = counter.data() + counter.size();
     const auto [stop, error] = std::from_chars(counter.data(), end, stored);
-    const bool counterRead = error == std::errc{} && stop == end && stored >= 0;
-    Require(counter.empty() || counterRead ||
+    const bool counterRead = error == std::errc{} && stop == end && stored >= 0 &&
+                             stored <= MustSendQueueData::kMaxNumber;
+    Require(counter.empty() || counterRead || exhausted ||
                 KeptAside(file(NetworkDefines::NET_MUST_SEND_COUNTER_FILE), counter),
             "a counter that cannot be read is kept", counter);
     Require(!counterRead || first.highest >= stored, "the counter never goes back", counter);
@@ -115,12 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(number < 0 || first.requests.contains(number), "a parked request keeps its number",
                 std::to_string(number));
     }
-    Require(first.requests.empty() || first.requests.begin()->first > 0,
+    Require(exhausted || first.requests.empty() || first.requests.begin()->first > 0,
             "no request is left with a number that stands in for one", first.requestText);
     Require(first.highest >= highest &&
                 (first.requests.empty() || first.highest >= first.requests.rbegin()->first),
             "no number that the files hold is given again", std::to_string(first.highest));
 
+    if (exhausted) return 0;
     MustSendFiles{first.requestText, first.typeText, {}, first.highest}.Save();
     game.Restart();
     const Parked second = Load();

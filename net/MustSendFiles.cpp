@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 
 #include "framework/diagnostics/Filelogger.h"
+#include "net/MustSendQueueData.h"
 #include "net/NetworkDefines.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Log.h"
@@ -20,6 +22,7 @@ constexpr const char* kRequestFile = NetworkDefines::NET_MUST_SEND_MESSAGES_FILE
 constexpr const char* kTypeFile = NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE;
 constexpr const char* kJournalFile = NetworkDefines::NET_MUST_SEND_JOURNAL_FILE;
 constexpr const char* kCounterFile = NetworkDefines::NET_MUST_SEND_COUNTER_FILE;
+constexpr const char* kCounterCopyFile = MustSendFiles::kCounterCopyFile;
 
 std::string Staged(const std::string& name) {
     return name + ".new";
@@ -50,15 +53,16 @@ bool Commit(const std::string& name) {
     return static_cast<bool>(replaced);
 }
 
-// Whole lines only: the last one may have been cut short by a kill, and its request was never
-// sent, for a request goes out only once its entry is on disk.
-std::vector<std::string> LinesOf(std::string_view text) {
+// Whole lines only: the last one may have been cut short by a power cut, and its request was
+// never sent, for a request goes out only once its entry is on disk.
+std::vector<std::string> LinesOf(std::string_view text, std::string& cutShort) {
     std::vector<std::string> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
         if (end > 0) lines.emplace_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
     if (!text.empty()) rt::LogWarning("The must-send journal ends in an entry cut short");
+    cutShort = text;
     return lines;
 }
 
@@ -86,6 +90,26 @@ std::string ReadNow(const char* name, bool& unreadable) {
     return {};
 }
 
+// The highest number given out, as one of the counter's files says; 0 when it says nothing that can
+// be used. A number above the loader's bound is damage too: the next one could not be stored.
+int ReadCounter(const char* name, bool& unreadable, bool& damaged, bool& missing) {
+    const std::string counter = ReadNow(name, unreadable);
+    if (counter.empty()) {
+        missing = !unreadable;
+        return 0;
+    }
+    int number = 0;
+    const char* end = counter.data() + counter.size();
+    const auto [stop, error] = std::from_chars(counter.data(), end, number);
+    if (error != std::errc{} || stop != end || number < 0 ||
+        number > MustSendQueueData::kMaxNumber) {
+        rt::LogError("Cannot read {0}: \"{1}\" is no request number", name, counter.substr(0, 20));
+        damaged = true;
+        return 0;
+    }
+    return number;
+}
+
 }  // namespace
 
 MustSendFiles MustSendFiles::Load() {
@@ -94,29 +118,29 @@ MustSendFiles MustSendFiles::Load() {
     if (saveWasCutShort) Commit(kTypeFile);
     files.requestText = ReadNow(kRequestFile, files.queueUnreadable);
     files.typeText = ReadNow(kTypeFile, files.queueUnreadable);
-    files.journal = LinesOf(ReadNow(kJournalFile, files.journalUnreadable));
+    files.journal = LinesOf(ReadNow(kJournalFile, files.journalUnreadable), files.cutShort);
     if (files.journalUnreadable) {
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(PathOf(kJournalFile), error);
         files.journalSize = error ? std::uintmax_t(-1) : size;
     }
-    if (const std::string counter = ReadNow(kCounterFile, files.counterUnreadable);
-        !counter.empty()) {
-        const char* end = counter.data() + counter.size();
-        const auto [stop, error] = std::from_chars(counter.data(), end, files.counter);
-        if (error != std::errc{} || stop != end || files.counter < 0) {
-            rt::LogError("Cannot read {0}: \"{1}\" is no request number", kCounterFile,
-                         counter.substr(0, 20));
-            files.counter = 0;
-            files.counterDamaged = true;
-        }
-    }
+    bool unreadable = false, copyUnreadable = false, copyMissing = false;
+    const int counter =
+        ReadCounter(kCounterFile, unreadable, files.counterDamaged, files.counterMissing);
+    const int copy =
+        ReadCounter(kCounterCopyFile, copyUnreadable, files.counterCopyDamaged, copyMissing);
+    files.counterUnreadable = unreadable || copyUnreadable;
+    files.counter = std::max(counter, copy);
+    files.countersAgree = counter == copy;
     return files;
 }
 
 bool MustSendFiles::Save() const {
     // The counter first: it must never fall behind a number that the queue files hold.
-    if (!Filelogger::SaveFileToDocument(std::to_string(counter), kCounterFile)) return false;
+    if (!Filelogger::SaveFileToDocument(std::to_string(counter), kCounterFile) ||
+        !Filelogger::SaveFileToDocument(std::to_string(counter), kCounterCopyFile)) {
+        return false;
+    }
     // The save counts from the first rename on; if the second is missed, Load makes up for it.
     if (!Filelogger::SaveFileToDocument(requestText, Staged(kRequestFile)) ||
         !Filelogger::SaveFileToDocument(typeText, Staged(kTypeFile)) || !Commit(kRequestFile)) {
@@ -135,12 +159,27 @@ void MustSendFiles::SetAsideQueue() {
     SetAside({kRequestFile, kTypeFile});
 }
 
-void MustSendFiles::SetAsideJournal() {
-    SetAside({kJournalFile});
-}
-
 void MustSendFiles::SetAsideCounter() {
     SetAside({kCounterFile});
+}
+
+void MustSendFiles::SetAsideCounterCopy() {
+    SetAside({kCounterCopyFile});
+}
+
+bool MustSendFiles::SetAsideEntries(const std::vector<std::string>& entries) {
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\n";
+    const auto aside = platform::WriteAside(PathOf(kJournalFile), text);
+    if (!aside) {
+        rt::LogError("Cannot keep {0} entries of {1} that cannot be used: {2}", entries.size(),
+                     kJournalFile, aside.error());
+        return false;
+    }
+    rt::LogError("{0} {1} of {2} cannot be used and {3} kept as {4}", entries.size(),
+                 entries.size() == 1 ? "entry" : "entries", kJournalFile,
+                 entries.size() == 1 ? "is" : "are", aside->filename().string());
+    return true;
 }
 
 }  // namespace lark

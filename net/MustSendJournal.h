@@ -9,6 +9,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/Result.h"
+
 namespace lark {
 
 // Appends entries to the must-send journal in the persistent folder. An entry is written at once,
@@ -23,9 +25,12 @@ public:
     MustSendJournal(const MustSendJournal&) = delete;
     MustSendJournal& operator=(const MustSendJournal&) = delete;
 
-    // Nothing, with an error line, when the entry could not be written.
-    std::optional<Ticket> Append(std::string_view entry);
-    // Whether the entry has reached the disk. False after a failed sync, which Failure tells.
+    // A failure (a full disk, an I/O error) says why, and leaves the journal as it was before: the
+    // part of the entry that was written is cut off again, and the file is closed, so that the next
+    // entry starts a line of its own.
+    platform::Result<Ticket> Append(std::string_view entry);
+    // Whether the entry has reached the disk. After a failed sync, no entry of the journal counts
+    // as synced until it has been folded: a later sync that works does not prove the earlier ones.
     bool IsSynced(Ticket ticket) const;
     // Why the last sync failed, once; then the journal should be folded into the queue files.
     std::optional<std::string> TakeFailure();
@@ -36,14 +41,18 @@ public:
 private:
     struct File;
     void Sync();
+    void Close();
 
     std::shared_ptr<File> file_;  // The main thread's.
     mutable std::mutex mutex_;    // Guards what is below.
     std::condition_variable wake_;
     std::shared_ptr<File> toSync_;
+    const File* syncing_ = nullptr;  // By the syncing thread.
+    std::condition_variable fileSynced_;
     Ticket written_ = 0;
     Ticket synced_ = 0;
     std::optional<std::string> failure_;
+    bool failed_ = false;  // Since the last fold.
     bool stopping_ = false;
     std::thread syncer_;  // Last: it uses all of the above.
 };

@@ -12,8 +12,7 @@ namespace {
 
 using platform::Failure;
 
-// Leaves the counter room to go on from a stored number.
-constexpr int kMaxNumber = std::numeric_limits<int>::max() / 2;
+constexpr int kMaxNumber = MustSendQueueData::kMaxNumber;
 
 struct JournalEntry {
     std::optional<int> put;
@@ -25,7 +24,7 @@ struct JournalEntry {
 };
 
 bool IsNumber(int number) {
-    return number > 0 && number <= kMaxNumber;
+    return MustSendQueueData::IsNumber(number);
 }
 
 // A request made while the counter could not be read has a number of its own below zero, which is
@@ -56,7 +55,7 @@ platform::Status ReplayEntry(const std::string& line, RequestMap& requests, int&
 
 platform::Status ReadRequests(std::string_view requestText, std::string_view typeText,
                               RequestMap& requests) {
-    if (typeText.empty()) return platform::kOk;
+    if (typeText.empty() && requestText.empty()) return platform::kOk;
     const auto names = platform::json::Read<TestJSon>(typeText);
     if (!names) return Failure{names.error()};
     const auto texts = platform::json::Read<TestJSon>(requestText);
@@ -71,6 +70,7 @@ platform::Status ReadRequests(std::string_view requestText, std::string_view typ
             return Failure{rt::Format("bad or repeated request number {0}", number)};
         }
     }
+    if (texts->eventList.size() > names->eventList.size()) return Failure{"a type is missing"};
     return platform::kOk;
 }
 
@@ -95,22 +95,26 @@ std::string MustSendQueueData::DropEntry(int messageIdx) {
     return platform::json::Write(JournalEntry{.drop = messageIdx});
 }
 
-bool MustSendQueueData::Replay(const std::vector<std::string>& entries, RequestMap& requests,
-                               int& highest) {
+void MustSendQueueData::Replay(const std::vector<std::string>& entries, RequestMap& requests,
+                               int& highest, std::vector<std::string>& unreadable) {
     for (const std::string& entry : entries) {
         if (const platform::Status status = ReplayEntry(entry, requests, highest); !status) {
             rt::LogError("Decryption error : {0}", status.error());
-            return false;
+            unreadable.push_back(entry);
         }
     }
-    return true;
+}
+
+bool MustSendQueueData::Read(std::string_view requestText, std::string_view typeText,
+                             RequestMap& requests) {
+    const platform::Status read = ReadRequests(requestText, typeText, requests);
+    if (!read) rt::LogError("Decryption error : {0}", read.error());
+    return static_cast<bool>(read);
 }
 
 RequestMap MustSendQueueData::ToDic(std::string_view requestText, std::string_view typeText) {
     RequestMap requests;
-    if (const platform::Status read = ReadRequests(requestText, typeText, requests); !read) {
-        rt::LogError("Decryption error : {0}", read.error());
-    }
+    std::ignore = Read(requestText, typeText, requests);
     return requests;
 }
 

@@ -1,9 +1,11 @@
 #include "net/NetworkClient.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "net/MustSendFiles.h"
 #include "net/NetworkMessageFunctions.h"
+#include "runtime/time/Clock.h"
 
 namespace lark {
 namespace {
@@ -13,10 +15,11 @@ constexpr float kSendInterval = 0.01f;
 // this many entries: a write of the whole queue then, instead of on every request.
 constexpr int kJournalLimit = 16384;
 
-bool HoldsExactly(const std::string& requestText, int count) {
-    const auto stored = platform::json::Read<TestJSon>(requestText);
-    return stored && std::ssize(stored->eventList) == count;
-}
+// A request whose entry the disk refused: it waits until the entry or the whole queue is written.
+constexpr MustSendJournal::Ticket kNotWritten = std::numeric_limits<MustSendJournal::Ticket>::max();
+// A full disk is tried again after a second, then less and less often.
+constexpr double kFirstRetryDelay = 1;
+constexpr double kLongestRetryDelay = 60;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ NetworkClient::NetworkClient() {
     LoadUnsentMessages();
     networkCore_.kept.Add({this, &NetworkClient::OnKept});
     networkCore_.letGo.Add({this, &NetworkClient::OnLetGo});
-    networkCore_.unsentChanged.Add({this, &NetworkClient::SaveUnsentMessagesToFile});
+    networkCore_.unsentChanged.Add({this, &NetworkClient::OnUnsentChanged});
     networkCore_.flushWanted.Add({this, &NetworkClient::ProcessUnsentMessages});
     networkCore_.isOnDisk = [this](const NetEvent& request) { return IsOnDisk(request); };
     networkCore_.delivered.Add({this, &NetworkMessageFunctions::TakeServerFigures});
@@ -74,22 +77,41 @@ void NetworkClient::OnFirstAccountAnswer(const std::string& answer) {
 void NetworkClient::LoadUnsentMessages() {
     const MustSendFiles files = MustSendFiles::Load();
     std::string oldestAccount;
-    const int count =
-        networkCore_.InitMustSendQueueData(files.requestText, files.typeText, oldestAccount);
-    const bool whole = HoldsExactly(files.requestText, count);
-    const bool journalWhole = networkCore_.ReplayJournal(files.journal);
-    // Without its file, the counter starts above every number that the files still hold.
+    const bool whole =
+        networkCore_.ReadMustSendQueue(files.requestText, files.typeText, oldestAccount);
+    // An entry that cannot be read is kept aside on its own; every other one counts.
+    unreadableEntries_ = networkCore_.ReplayJournal(files.journal);
+    if (!files.cutShort.empty()) unreadableEntries_.push_back(files.cutShort);
+    // Without its files, the counter starts above every number that the others still hold.
     networkCore_.RaiseCounter(files.counter);
     if (files.AnyUnreadable()) return HoldUnreadable(files);
     // What could not be read is kept, for the next save would wipe it out.
     if (!whole) MustSendFiles::SetAsideQueue();
-    if (!journalWhole) MustSendFiles::SetAsideJournal();
     if (files.counterDamaged) MustSendFiles::SetAsideCounter();
-    const bool renumbered = networkCore_.NumberHeldRequests();
-    if (!whole || !journalWhole || files.counterDamaged || !files.journal.empty() || renumbered ||
-        files.counter != networkCore_.HighestNumberGiven()) {
-        SaveUnsentMessagesToFile();
+    if (files.counterCopyDamaged) MustSendFiles::SetAsideCounterCopy();
+    if (files.counterMissing &&
+        networkCore_.HighestNumberGiven() > NetworkDefines::NET_StartIndex) {
+        rt::LogError(
+            "{0} is missing or empty, though requests have been sent; the numbers go on "
+            "above {1}",
+            NetworkDefines::NET_MUST_SEND_COUNTER_FILE, networkCore_.HighestNumberGiven());
     }
+    if (networkCore_.HighestNumberGiven() >= MustSendQueueData::kMaxNumber) {
+        // Only damaged files lead here: a number above the bound would be refused by the next
+        // start, and one already given would be dropped by the server as a repeat.
+        rt::LogError(
+            "No must-send request number is left above {0}: the must-send requests of "
+            "this run are kept, and none is sent",
+            networkCore_.HighestNumberGiven());
+        // Their stand-in numbers stay in the journal, which the queue files cannot hold.
+        networkCore_.holdMustSend = true;
+        saveBlocked_ = true;
+    }
+    const bool renumbered = networkCore_.NumberHeldRequests();
+    changed_ = !whole || !unreadableEntries_.empty() || files.counterDamaged ||
+               files.counterCopyDamaged || !files.countersAgree || !files.journal.empty() ||
+               renumbered || files.counter != networkCore_.HighestNumberGiven();
+    if (changed_) SaveUnsentMessagesToFile();
 }
 
 void NetworkClient::HoldUnreadable(const MustSendFiles& files) {
@@ -126,36 +148,102 @@ void NetworkClient::HoldUnreadable(const MustSendFiles& files) {
         journalBlocked_ ? "in memory only" : "in the journal");
 }
 
-void NetworkClient::SaveUnsentMessagesToFile() {
-    if (saveBlocked_) return;
-    TestJSon types;
-    std::string requestText = networkCore_.GetUnsentQueueData(types.eventList);
-    const bool saved = MustSendFiles{.requestText = std::move(requestText),
-                                     .typeText = platform::json::Write(types),
-                                     .counter = networkCore_.HighestNumberGiven()}
-                           .Save();
+bool NetworkClient::SaveUnsentMessagesToFile() {
+    if (saveBlocked_) return false;
     journalEntries_ = 0;
-    // A save that failed leaves the journal in force, and its entries with it.
+    // The journal goes with the save: what of it could not be read is kept first.
+    bool saved = unreadableEntries_.empty() || MustSendFiles::SetAsideEntries(unreadableEntries_);
     if (saved) {
-        journal_.Folded();
-        unsynced_.clear();
+        unreadableEntries_.clear();
+        TestJSon types;
+        std::string requestText = networkCore_.GetUnsentQueueData(types.eventList);
+        saved = MustSendFiles{.requestText = std::move(requestText),
+                              .typeText = platform::json::Write(types),
+                              .counter = networkCore_.HighestNumberGiven()}
+                    .Save();
+    }
+    if (!saved) {
+        if (!troubleSaid_) {
+            rt::LogError(
+                "The must-send journal is kept as it is, for the queue files cannot be "
+                "written; requests that are not on disk wait for it");
+        }
+        troubleSaid_ = true;
+        return false;
+    }
+    // Everything that the journal held, or should have held, is in the queue files now.
+    journal_.Folded();
+    unsynced_.clear();
+    waiting_.clear();
+    foldWanted_ = false;
+    changed_ = false;
+    return true;
+}
+
+void NetworkClient::Journal(Entry entry) {
+    changed_ = true;
+    if (journalBlocked_) return;
+    // Behind entries that wait for the disk, in order: a drop must never come before its put.
+    // A new entry tries the disk again at once, but only the whole queue of a retry.
+    const bool retrying = !waiting_.empty();
+    waiting_.push_back(std::move(entry));
+    WriteWaitingEntries(!retrying);
+}
+
+void NetworkClient::WriteWaitingEntries(bool foldOnFailure) {
+    while (!waiting_.empty()) {
+        if (journalEntries_ >= kJournalLimit && foldOnFailure) {
+            SaveUnsentMessagesToFile();
+            return;
+        }
+        const auto ticket = journal_.Append(waiting_.front().text);
+        if (!ticket) {
+            if (!troubleSaid_) rt::LogError("{0}", ticket.error());
+            if (foldOnFailure) SaveUnsentMessagesToFile();
+            troubleSaid_ = true;
+            return;
+        }
+        ++journalEntries_;
+        if (const auto put = unsynced_.find(waiting_.front().put); put != unsynced_.end()) {
+            put->second = *ticket;
+        }
+        waiting_.pop_front();
     }
 }
 
-std::optional<MustSendJournal::Ticket> NetworkClient::Journal(std::string_view entry) {
-    if (journalBlocked_) return std::nullopt;
-    const std::optional<MustSendJournal::Ticket> ticket =
-        ++journalEntries_ > kJournalLimit ? std::nullopt : journal_.Append(entry);
-    // A journal that cannot be written may end in half an entry: the whole queue replaces it.
-    if (!ticket) SaveUnsentMessagesToFile();
-    return ticket;
+void NetworkClient::TakeSyncFailure() {
+    if (const std::optional<std::string> failure = journal_.TakeFailure()) {
+        rt::LogError("{0}", *failure);
+        foldWanted_ = !SaveUnsentMessagesToFile();
+    }
+}
+
+void NetworkClient::RetryTheDisk() {
+    if (waiting_.empty() && !foldWanted_) {
+        if (troubleSaid_) rt::LogWarning("The must-send journal can be written again");
+        troubleSaid_ = false;
+        retryDelay_ = 0;
+        return;
+    }
+    const double now = rt::Clock::Current().realTimeSinceStartup();
+    if (now < nextRetry_) return;
+    retryDelay_ = std::min(kLongestRetryDelay, std::max(kFirstRetryDelay, retryDelay_ * 2));
+    nextRetry_ = now + retryDelay_;
+    if (foldWanted_) {
+        foldWanted_ = !SaveUnsentMessagesToFile();
+    } else {
+        WriteWaitingEntries(true);
+    }
+}
+
+void NetworkClient::Update() {
+    networkCore_.Pump();
+    TakeSyncFailure();
+    RetryTheDisk();
 }
 
 bool NetworkClient::IsOnDisk(const NetEvent& request) {
-    if (const std::optional<std::string> failure = journal_.TakeFailure()) {
-        rt::LogError("{0}", *failure);
-        SaveUnsentMessagesToFile();
-    }
+    TakeSyncFailure();
     const auto unsynced = unsynced_.find(request.messageIdx);
     if (unsynced == unsynced_.end()) return true;
     if (!journal_.IsSynced(unsynced->second)) return false;
@@ -164,24 +252,28 @@ bool NetworkClient::IsOnDisk(const NetEvent& request) {
 }
 
 void NetworkClient::OnKept(const NetEvent& request) {
-    // Without a ticket, the whole queue has been written and synced.
-    if (const auto ticket = Journal(MustSendQueueData::PutEntry(request))) {
-        unsynced_[request.messageIdx] = *ticket;
-    }
+    if (!journalBlocked_) unsynced_[request.messageIdx] = kNotWritten;
+    Journal({request.messageIdx, MustSendQueueData::PutEntry(request)});
 }
 
 void NetworkClient::OnLetGo(int messageIdx) {
-    Journal(MustSendQueueData::DropEntry(messageIdx));
     unsynced_.erase(messageIdx);
+    Journal({0, MustSendQueueData::DropEntry(messageIdx)});
+}
+
+void NetworkClient::OnUnsentChanged() {
+    changed_ = true;
+    SaveUnsentMessagesToFile();
 }
 
 void NetworkClient::OnApplicationFocus(bool focused) {
-    if (!focused) SaveUnsentMessagesToFile();
+    if (!focused && changed_) SaveUnsentMessagesToFile();
 }
 
 void NetworkClient::OnApplicationQuit() {
     Singleton::OnApplicationQuit();
-    SaveUnsentMessagesToFile();
+    // An unchanged queue is not written again.
+    if (changed_) SaveUnsentMessagesToFile();
 }
 
 }  // namespace lark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -31,22 +32,40 @@ public:
     void ProcessUnsentMessages();
     // Whether a flush runs. The login waits for it.
     bool IsSyncingOfflineData() const { return flush_.IsActive(); }
-    void SaveUnsentMessagesToFile();
+    // Folds the journal into the queue files: writes the counter and the queue whole and starts a
+    // new journal. A failure keeps the journal as it is, with an error line, and false.
+    bool SaveUnsentMessagesToFile();
+    // Whether must-send requests wait for a disk that refused their entries or a fold: a kill now
+    // would lose them. They are tried again, less and less often.
+    bool IsWaitingForTheDisk() const { return !waiting_.empty() || foldWanted_; }
 
     NetworkCore& networkCore() { return networkCore_; }
 
 private:
+    // An entry that waits for the journal, and the request it puts, if any.
+    struct Entry {
+        int put = 0;
+        std::string text;
+    };
+
     void Awake() override { ProcessUnsentMessages(); }
-    void Update() override { networkCore_.Pump(); }
+    void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
     void LoadUnsentMessages();
     void HoldUnreadable(const MustSendFiles& files);
-    std::optional<MustSendJournal::Ticket> Journal(std::string_view entry);
+    void Journal(Entry entry);
+    // Writes the entries that wait, oldest first; when one cannot be written, the whole queue,
+    // which holds them all, if so asked.
+    void WriteWaitingEntries(bool foldOnFailure);
+    void TakeSyncFailure();
+    // Tries again, less and less often, what a full or failing disk refused.
+    void RetryTheDisk();
     bool IsOnDisk(const NetEvent& request);
     void OnKept(const NetEvent& request);
     void OnLetGo(int messageIdx);
+    void OnUnsentChanged();
     rt::Routine CoSendLoop();
     rt::Routine CoFlush();
     rt::Routine FirstOfflinePlayCheck();
@@ -57,7 +76,15 @@ private:
     rt::TaskHandle flush_;
     MustSendJournal journal_;
     std::map<int, MustSendJournal::Ticket> unsynced_;  // Kept requests whose entries are not yet.
+    std::deque<Entry> waiting_;  // Entries that the disk refused, and those made after them.
+    bool foldWanted_ = false;    // A sync failed, and so did the fold that makes up for it.
+    bool troubleSaid_ = false;   // The error line for the disk's refusal has been written.
+    double retryDelay_ = 0;
+    double nextRetry_ = 0;
+    // Journal entries that could not be read at the start, to keep before the journal goes.
+    std::vector<std::string> unreadableEntries_;
     int journalEntries_ = 0;
+    bool changed_ = false;  // Since the queue files were written.
     // A must-send file could not be read at the start: nothing is saved over it in this run.
     bool saveBlocked_ = false;
     bool journalBlocked_ = false;  // Nor appended to, when its own end cannot be seen.

@@ -110,14 +110,17 @@ public:
     // The highest must-send number given out. It only ever rises.
     int HighestNumberGiven() const { return indexer_; }
     void RaiseCounter(int number) { indexer_ = std::max(indexer_, number); }
-    // Applies journal entries to the parked requests. False when one could not be read.
-    bool ReplayJournal(const std::vector<std::string>& entries);
+    // Applies journal entries to the parked requests. Returns those that could not be read.
+    std::vector<std::string> ReplayJournal(const std::vector<std::string>& entries);
     // Whether a request that has yet to reach the server, other than number `except`, matches.
     bool IsAnyUnsent(const std::function<bool(const NetEvent&)>& match, int except) const;
 
     std::string GetUnsentQueueData(std::vector<std::string>& typeList) override;
     int InitMustSendQueueData(std::string_view requestText, std::string_view typeText,
                               std::string& vl_uid) override;
+    // The same, reading the texts once: true when they were read whole.
+    bool ReadMustSendQueue(std::string_view requestText, std::string_view typeText,
+                           std::string& vl_uid);
     // The parked requests, and parked copies of the must-send requests still on their way. Those go
     // on as they are, callbacks and all.
     RequestMap CheckAndSaveUnsentMessages();

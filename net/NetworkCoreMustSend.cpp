@@ -35,15 +35,21 @@ std::string NetworkCore::GetUnsentQueueData(std::vector<std::string>& typeList) 
 
 int NetworkCore::InitMustSendQueueData(std::string_view requestText, std::string_view typeText,
                                        std::string& vl_uid) {
-    if (!requestText.empty()) {
-        for (const auto& stored : MustSendQueueData::ToDic(requestText, typeText)) {
-            if (!onTheirWay_.contains(stored.first)) mustSendMsgQ_.insert(stored);
-            statisticsMayBeParked_ = true;
-        }
+    std::ignore = ReadMustSendQueue(requestText, typeText, vl_uid);
+    return GetFailedMsgQSize();
+}
+
+bool NetworkCore::ReadMustSendQueue(std::string_view requestText, std::string_view typeText,
+                                    std::string& vl_uid) {
+    RequestMap stored;
+    const bool whole = MustSendQueueData::Read(requestText, typeText, stored);
+    for (auto& parked : stored) {
+        if (!onTheirWay_.contains(parked.first)) mustSendMsgQ_.insert(std::move(parked));
     }
+    statisticsMayBeParked_ = true;
     RaiseCounter(HighestNumber(mustSendMsgQ_));
     if (!mustSendMsgQ_.empty()) vl_uid = mustSendMsgQ_.begin()->second->vl_uid;
-    return GetFailedMsgQSize();
+    return whole;
 }
 
 RequestMap NetworkCore::CheckAndSaveUnsentMessages() {
@@ -56,15 +62,14 @@ RequestMap NetworkCore::CheckAndSaveUnsentMessages() {
     return unsent;
 }
 
-bool NetworkCore::ReplayJournal(const std::vector<std::string>& entries) {
-    RequestMap replayed = mustSendMsgQ_;
+std::vector<std::string> NetworkCore::ReplayJournal(const std::vector<std::string>& entries) {
+    std::vector<std::string> unreadable;
     int highest = indexer_;
-    const bool whole = MustSendQueueData::Replay(entries, replayed, highest);
-    for (const auto& [number, request] : onTheirWay_) replayed.erase(number);
-    mustSendMsgQ_ = std::move(replayed);
+    MustSendQueueData::Replay(entries, mustSendMsgQ_, highest, unreadable);
+    for (const auto& [number, request] : onTheirWay_) mustSendMsgQ_.erase(number);
     statisticsMayBeParked_ = true;
     RaiseCounter(highest);
-    return whole;
+    return unreadable;
 }
 
 bool NetworkCore::NumberHeldRequests() {

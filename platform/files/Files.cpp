@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -17,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FlushCall flushCall = &fsync;
+std::atomic<FlushCall> flushCall = &fsync;
+std::atomic<WriteCall> writeCall = &write;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -29,13 +31,12 @@ Failure Failed(const char* action, const fs::path& path,
 }
 
 Status WriteAndFlush(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    if (!file) return Failed("write", path);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return Failed("write", path);
-    if (std::fflush(file.get()) != 0) return Failed("write", path);
-    if (flushCall(fileno(file.get())) != 0) return Failed("flush", path);
-    return kOk;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return Failed("write", path);
+    Status status = WriteAll(descriptor, bytes, path);
+    if (status && Flush(descriptor) != 0) status = Failed("flush", path);
+    if (close(descriptor) != 0 && status) status = Failed("write", path);
+    return status;
 }
 
 fs::path FolderOf(const fs::path& path) {
@@ -86,7 +87,7 @@ Result<std::string> ReadFile(const fs::path& path) {
 Status SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return Failed("open the folder", folder);
-    const bool synced = flushCall(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const bool synced = Flush(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
     const int error = errno;
     close(descriptor);
     if (!synced) return Failed("flush the folder", folder, {error, std::generic_category()});
@@ -137,6 +138,16 @@ Result<fs::path> SetFileAside(const fs::path& path) {
     }
 }
 
+Result<fs::path> WriteAside(const fs::path& path, std::string_view bytes) {
+    for (int number = 0;; ++number) {
+        const fs::path aside = path.string() + ".bad" + std::to_string(number);
+        if (FileExists(aside)) continue;
+        if (Status written = WriteFileWhole(aside, bytes); !written)
+            return Failure{written.error()};
+        return aside;
+    }
+}
+
 std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
     std::vector<fs::path> leftovers;
     std::error_code error;
@@ -154,8 +165,27 @@ std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
     return removed;
 }
 
+Status WriteAll(int descriptor, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = writeCall.load()(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            return Failed("write", path, {written < 0 ? errno : EIO, std::generic_category()});
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return kOk;
+}
+
+int Flush(int descriptor) {
+    return flushCall.load()(descriptor);
+}
+
 FlushCall ReplaceFlushCall(FlushCall call) {
-    return std::exchange(flushCall, call);
+    return flushCall.exchange(call);
+}
+
+WriteCall ReplaceWriteCall(WriteCall call) {
+    return writeCall.exchange(call);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +24,9 @@ Status WriteFileWhole(const std::filesystem::path& path, std::string_view bytes)
 
 // Renames a file that cannot be used to the first free "<name>.bad<N>" and returns that path.
 Result<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
+// Writes bytes that cannot be used, cut out of the file, whole to the first free "<name>.bad<N>"
+// beside it, and returns that path.
+Result<std::filesystem::path> WriteAside(const std::filesystem::path& path, std::string_view bytes);
 
 // Renames `from` over `to` and makes the rename last through a power cut.
 Status ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -36,9 +42,20 @@ Status MakeFolders(const std::filesystem::path& folder);
 // and below: "<name>.tmp<pid>" whose process no longer runs. Returns the removed paths.
 std::vector<std::filesystem::path> RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
+// Writes all of the bytes to the descriptor, through the write call. A failure may leave a part of
+// them written.
+Status WriteAll(int descriptor, std::string_view bytes, const std::filesystem::path& path);
+// Flushes the descriptor to the disk through the flush call: 0, or -1 with errno set.
+int Flush(int descriptor);
+
 // The call that flushes a descriptor to the disk (fsync unless replaced), so that tests can make it
-// fail as a dying disk would. Returns the one it replaces.
+// fail as a dying disk would, and count it. Returns the one it replaces. It may be called from
+// more than one thread.
 using FlushCall = int (*)(int descriptor);
 FlushCall ReplaceFlushCall(FlushCall call);
+// The call that every write of this module goes through (write unless replaced), so that tests can
+// fill the disk. Returns the one it replaces.
+using WriteCall = ssize_t (*)(int descriptor, const void* bytes, std::size_t size);
+WriteCall ReplaceWriteCall(WriteCall call);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Send = NetworkMessageFunctions;
 
 constexpr const char* kRequestFile = "MustSendMessages.dat";
@@ -108,6 +109,70 @@ TEST_F(MustSendDurabilityTest, RequestNumbersNeverRepeatAcrossRuns) {
     EXPECT_EQ(NextNumber(), 15235);
 }
 
+TEST_F(MustSendDurabilityTest, ALostCounterLeavesTheNumbersAboveEveryOneSent) {
+    constexpr const char* kCopyFile = "MustSendCounter.copy";
+    constexpr const char* kLost =
+        "MustSendCounter.dat is missing or empty, though requests have "
+        "been sent; the numbers go on above ";
+    const struct {
+        const char* file;
+        std::optional<std::string> text;  // Removed without one.
+        std::string said;
+    } cases[] = {
+        {kCounterFile, std::nullopt, kLost},
+        {kCounterFile, "", kLost},
+        {kCounterFile, "lots", "MustSendCounter.dat cannot be used and is kept as"},
+        {kCounterFile, "2147483647", "MustSendCounter.dat cannot be used and is kept as"},
+        {kCopyFile, "-1", "MustSendCounter.copy cannot be used and is kept as"},
+        {kCopyFile, std::nullopt, ""},  // As an install from before the copy.
+    };
+    EXPECT_EQ(NextNumber(), 15235);
+    int next = 15236;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
+        EXPECT_EQ(NextNumber(), next++);  // Sent, answered and let go: nothing is parked.
+        Relaunch();                       // A kill, and the next start folds the journal.
+        Restart();
+        if (c.text) {
+            WriteSaved(c.file, *c.text);
+        } else {
+            std::filesystem::remove(Saved(c.file));
+        }
+        Relaunch();
+        const std::vector<std::string> errors = TakeErrors();
+        if (!c.said.empty()) {
+            EXPECT_THAT(errors, Contains(HasSubstr(c.said)));
+        }
+        EXPECT_EQ(NextNumber(), next++);
+    }
+    // A new install is no loss.
+    Restart();
+    std::filesystem::remove_all(config.folders.persistent);
+    Relaunch();
+    DataManager::UserInfo().SetVLUID(kAccount);
+    EXPECT_EQ(NextNumber(), 15235);
+}
+
+TEST_F(MustSendDurabilityTest, NoNumberIsGivenAboveTheBoundThatTheNextStartReads) {
+    Net_ADView request;
+    request.messageIdx = MustSendQueueData::kMaxNumber;
+    request.vl_uid = kAccount;
+    request.IfNeedSetAsMustSend();
+    WriteSaved("MustSendMessages.journal", MustSendQueueData::PutEntry(request) + "\n");
+    const std::string kNoneLeft = "No must-send request number is left above 1073741823";
+    Relaunch();
+    EXPECT_EQ(TakeErrorsWith(kNoneLeft), 1);
+
+    Send::Net_LevelStartCount(1);
+    RunFrames(20);
+    EXPECT_EQ(Core().HighestNumberGiven(), MustSendQueueData::kMaxNumber);
+    EXPECT_THAT(Received(), IsEmpty());
+    runtime().Quit();
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kNoneLeft)));
+    EXPECT_EQ(Core().GetFailedMsgQSize(), 2);
+}
+
 TEST_F(MustSendDurabilityTest, ParkedRequestsGoOutInTheOrderMadeBeforeNewerOnes) {
     GoOffline();
     Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 0, {});
@@ -187,10 +252,20 @@ TEST_F(MustSendDurabilityTest, DamagedFilesAreSetAsideWithALineNamingTheCopy) {
          R"({"eventList":["Net_ADView"]})",
          "",
          {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
-        {R"({"eventList":[]})",
-         R"({"eventList":[]})",
-         "not an entry\n",
-         {"MustSendMessages.journal"}},
+        // A type list that names more requests than there are.
+        {"{}",
+         R"({"eventList":["Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
+        {R"({"eventList":["{\"messageIdx\":15301}"]})",
+         R"({"eventList":["Net_ADView","Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
+        // And one that names fewer.
+        {R"({"eventList":["{\"messageIdx\":15301}","{\"messageIdx\":15302}"]})",
+         R"({"eventList":["Net_ADView"]})",
+         "",
+         {"MustSendMessages.dat", "MustSendMessagesType.dat"}},
     };
     device.reachable = false;
     std::map<std::string, int> copies;
@@ -221,6 +296,10 @@ TEST_F(MustSendDurabilityTest, AJournalEntryCutShortByAKillIsLeftOut) {
 
     EXPECT_EQ(Core().GetFailedMsgQSize(), 1);
     EXPECT_TRUE(Logged("The must-send journal ends in an entry cut short"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("1 entry of MustSendMessages.journal cannot be used and "
+                                          "is kept as MustSendMessages.journal.bad0"));
+    EXPECT_EQ(*platform::ReadFile(Saved("MustSendMessages.journal.bad0")),
+              entry.substr(0, 20) + "\n");
     EXPECT_FALSE(platform::FileExists(Saved("MustSendMessages.journal")));
     EXPECT_EQ(Core().MustSendMessageIdx(), 15301);
 }

@@ -1,5 +1,6 @@
-// A jewel spend killed at every point of its way: the game runs in a child process, which dies by
-// SIGKILL, and the next run must end with the device's balance equal to the server's.
+// A jewel spend killed at every point of its way, and on a disk that fills up: the game runs in a
+// child process, which dies by SIGKILL, and the next run must end with the device's balance equal
+// to the server's, each spend applied once.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include "data/DataManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
+#include "tests/net/MustSendFullDisk.h"
 #include "tests/support/GameServerDouble.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RuntimeTest.h"
@@ -65,6 +67,23 @@ TEST_F(MustSendChild, DISABLED_SpendsJewelsAndIsKilled) {
     if (point == "replied") core.completing.Add({this, [die](const NetEvent&) { die(); }});
 
     NetworkMessageFunctions::Net_UseJewel(kBuyLives, kPrice, {});
+    if (point == "torn" || point == "room again") {
+        // The first spend is delivered; the disk fills up in the second one's entry, which waits.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!core.IsIdle() || core.GetFailedMsgQSize() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) std::_Exit(4);
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const FullDisk disk;
+        FullDisk::Leave(40);
+        if (point == "torn") core.kept.Add({this, [die](const NetEvent&) { die(); }});
+        NetworkMessageFunctions::Net_UseJewel(kBuyLives, kPrice, {});
+        // Room again: the third spend's entry goes after the second's, and then the kill.
+        FullDisk::Free();
+        core.kept.Add({this, [die](const NetEvent&) { die(); }});
+        NetworkMessageFunctions::Net_UseJewel(kBuyLives, kPrice, {});
+    }
     if (point == "queued") die();
     // In flight: the parent kills this process once the server has the request.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -78,6 +97,7 @@ TEST_F(MustSendChild, DISABLED_SpendsJewelsAndIsKilled) {
 struct Case {
     const char* point;
     int serverJewels;
+    int spends = 1;  // That reached the disk before the kill.
 };
 
 class MustSendKillTest : public RuntimeTest, public ::testing::WithParamInterface<Case> {
@@ -139,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(, MustSendKillTest,
                          ::testing::Values(Case{"written", 20}, Case{"queued", 20},
                                            Case{"in flight", 20}, Case{"replied", 20},
                                            Case{"written", 3}, Case{"queued", 3},
-                                           Case{"in flight", 3}, Case{"replied", 3}),
+                                           Case{"in flight", 3}, Case{"replied", 3},
+                                           Case{"torn", 20, 1}, Case{"room again", 20, 3}),
                          [](const auto& info) {
                              std::string name = info.param.point;
                              std::erase(name, ' ');
@@ -169,11 +190,17 @@ TEST_P(MustSendKillTest, AfterAKillAndTheNextFlushTheDeviceHoldsTheServersBalanc
     TakeErrors();
 
     const GameServerDouble::Device record = server.device(device.uniqueId);
-    EXPECT_EQ(record.AppliedTo("/cash/use"), 1);
+    const int spends = GetParam().spends;
+    EXPECT_EQ(record.AppliedTo("/cash/use"), spends);
     EXPECT_EQ(record.conflicts, 0);
     EXPECT_EQ(DataManager::MyInfo().cash, record.jewels);
-    EXPECT_EQ(record.jewels, GetParam().serverJewels < kPrice ? GetParam().serverJewels
-                                                              : GetParam().serverJewels - kPrice);
+    EXPECT_EQ(record.jewels, GetParam().serverJewels < kPrice
+                                 ? GetParam().serverJewels
+                                 : GetParam().serverJewels - spends * kPrice);
+    // Nothing was torn, so nothing had to be set aside.
+    for (const auto& entry : std::filesystem::directory_iterator(config.folders.persistent)) {
+        EXPECT_EQ(entry.path().string().find(".bad"), std::string::npos) << entry.path();
+    }
     Restart();  // The balance was saved.
     StartGame(server.address());
     EXPECT_EQ(DataManager::MyInfo().cash, record.jewels);

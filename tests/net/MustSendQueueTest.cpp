@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "data/DataManager.h"
 #include "net/MustSendFiles.h"
 #include "net/NetworkClient.h"
@@ -219,6 +221,33 @@ TEST_F(MustSendQueueTest, QuittingSavesTheMustSendRequestsInFlightAndInTheQueue)
     EXPECT_THAT(Received(),
                 ElementsAre("//saveLevelStartCount 15235", "//saveLevelStartCount 15235",
                             "//saveFailCount 15236", "//logs/set_tutorial 15237"));
+}
+
+TEST_F(MustSendQueueTest, AQueueThatDidNotChangeIsNotWrittenAgain) {
+    const auto written = [&] {
+        std::vector<std::uintmax_t> inodes;
+        for (const char* name : {kRequestFile, kTypeFile, kCounterFile}) {
+            struct stat status {};
+            stat((config.folders.persistent / name).c_str(), &status);
+            inodes.push_back(status.st_ino);
+        }
+        return inodes;
+    };
+    Send::Net_LevelStartCount(1);
+    Settle();
+    runtime().Quit();
+    Relaunch();
+    const std::vector<std::uintmax_t> saved = written();
+
+    runtime().SetFocus(false);
+    runtime().Quit();
+    Relaunch();
+    EXPECT_EQ(written(), saved);
+
+    Send::Net_LevelStartCount(2);
+    Settle();
+    runtime().Quit();
+    EXPECT_NE(written(), saved);
 }
 
 TEST_F(MustSendQueueTest, LoadingKeepsWhatIsParkedAndNeverLowersTheCounter) {

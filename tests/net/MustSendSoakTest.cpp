@@ -1,7 +1,10 @@
 // Random schedules of kills, dropped connections, 5xx, stalls, captive-portal pages and 401s
-// against the game-server double. Over every schedule: no request lost, none applied twice, and
-// the device's jewels equal to the server's once the last flush is done.
+// against the game-server double, on a disk that fills up during appends and folds, with counter
+// files damaged, emptied or removed before a start. Over every schedule: no request lost, none
+// applied twice, no number given to two requests, and the device's jewels equal to the server's
+// once the last flush is done.
 //
+// A step is drawn from the table in Steps(), by weight: a new kind of fault is a row there.
 // A short run by default; LARKSPIRE_SOAK_SCHEDULES=900 for a long one.
 
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "data/DataManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
+#include "tests/net/MustSendFullDisk.h"
 #include "tests/support/GameServerDouble.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RuntimeTest.h"
@@ -64,7 +68,14 @@ protected:
         DataManager::Instance()->InitAllData();
         Client().StartNetworkThread();
     }
+    // A kill while entries wait for a full disk would lose them, as it would on a phone: the room
+    // comes back first, and the game gets the frames to write them.
     void Kill() {
+        if (Client().IsWaitingForTheDisk()) {
+            FullDisk::Free();
+            EXPECT_TRUE(PumpUntil([&] { RunRealFrames(1); },
+                                  [] { return !Client().IsWaitingForTheDisk(); }));
+        }
         Restart();
         Launch();
     }
@@ -108,7 +119,78 @@ protected:
 
     struct Outcome {
         int made = 0, lost = 0, twice = 0, repeats = 0, conflicts = 0, difference = 0;
+        int fullDisks = 0, counterDamages = 0, tornEntries = 0;
     };
+
+    // What a schedule asked of the game, to find on the server.
+    struct Made {
+        std::multiset<int> items, levels;
+        int uses = 0;
+        int fullDisks = 0, counterDamages = 0;
+    };
+
+    struct Step {
+        int weight;
+        std::function<void()> run;
+    };
+
+    std::vector<Step> Steps(Made& made, int& tag, std::mt19937& random) {
+        return {
+            {2,
+             [&] {
+                 made.items.insert(++tag);
+                 Send::Net_IngameItemPurchase(tag, kBundle, kItemPrice, {});
+             }},
+            {2,
+             [&] {
+                 ++made.uses;
+                 Send::Net_UseJewel(kUse, kUsePrice, {});
+             }},
+            {1,
+             [&] {
+                 made.levels.insert(++tag);
+                 Send::Net_LevelStartCount(tag);
+             }},
+            {1, [&] { Kill(); }},
+            {1, [&] { device.reachable = !device.reachable; }},
+            {3, [&] { RunRealFrames(std::uniform_int_distribution(1, 40)(random)); }},
+            // The disk fills up within the next appends or folds, or has room again.
+            {1,
+             [&] {
+                 ++made.fullDisks;
+                 FullDisk::Leave(std::uniform_int_distribution(0, 800)(random));
+             }},
+            {1, [&] { FullDisk::Free(); }},
+            {1,
+             [&] {
+                 runtime().SetFocus(false);
+                 runtime().SetFocus(true);
+             }},
+            // One of the counter's two files is damaged, emptied or lost before the next start.
+            {1,
+             [&] {
+                 ++made.counterDamages;
+                 Kill();
+                 Restart();
+                 const char* files[] = {NetworkDefines::NET_MUST_SEND_COUNTER_FILE,
+                                        MustSendFiles::kCounterCopyFile};
+                 const std::filesystem::path file =
+                     config.folders.persistent / files[std::uniform_int_distribution(0, 1)(random)];
+                 switch (std::uniform_int_distribution(0, 2)(random)) {
+                     case 0:
+                         std::ignore = platform::WriteFileWhole(file, "\x01\x02");
+                         break;
+                     case 1:
+                         std::ignore = platform::WriteFileWhole(file, "");
+                         break;
+                     default:
+                         std::filesystem::remove(file);
+                         break;
+                 }
+                 Launch();
+             }},
+        };
+    }
 
     Outcome RunSchedule(int schedule) {
         std::mt19937 random(static_cast<unsigned>(schedule));
@@ -130,42 +212,29 @@ protected:
         DataManager::MyInfo().cash = kStartJewels;
         DataManager::UserInfo().SaveDataToTextFile();
 
-        std::multiset<int> items, levels;
-        int uses = 0, tag = schedule * 1000;
+        Made made;
+        int tag = schedule * 1000;
+        const std::vector<Step> steps = Steps(made, tag, random);
+        int weights = 0;
+        for (const Step& step : steps) weights += step.weight;
         SetFaults(true);
         for (int step = 0; step < kSteps; ++step) {
             const int restarts = Core().restartCount();
-            switch (std::uniform_int_distribution(0, 9)(random)) {
-                case 0:
-                case 1:
-                    items.insert(++tag);
-                    Send::Net_IngameItemPurchase(tag, kBundle, kItemPrice, {});
+            int roll = std::uniform_int_distribution(0, weights - 1)(random);
+            for (const Step& drawn : steps) {
+                if ((roll -= drawn.weight) < 0) {
+                    drawn.run();
                     break;
-                case 2:
-                case 3:
-                    ++uses;
-                    Send::Net_UseJewel(kUse, kUsePrice, {});
-                    break;
-                case 4:
-                    levels.insert(++tag);
-                    Send::Net_LevelStartCount(tag);
-                    break;
-                case 5:
-                    Kill();
-                    break;
-                case 6:
-                    device.reachable = !device.reachable;
-                    break;
-                default:
-                    RunRealFrames(std::uniform_int_distribution(1, 40)(random));
-                    break;
+                }
             }
             if (Core().restartCount() != restarts) LogInAgain();
             TakeErrors();
         }
 
-        // Everything settles: a last kill, a login, and flushes until nothing is left.
+        // Everything settles: room on the disk, a last kill, a login, and flushes until nothing is
+        // left.
         SetFaults(false);
+        FullDisk::Free();
         device.reachable = true;
         Kill();
         LogInAgain();
@@ -190,7 +259,12 @@ protected:
                 appliedLevels.insert(Read(applied.body).gid);
         }
         Outcome outcome;
+        const std::multiset<int>& items = made.items;
+        const std::multiset<int>& levels = made.levels;
+        const int uses = made.uses;
         outcome.made = static_cast<int>(items.size() + levels.size()) + uses;
+        outcome.fullDisks = made.fullDisks;
+        outcome.counterDamages = made.counterDamages;
         const auto compare = [&](const std::multiset<int>& made,
                                  const std::multiset<int>& applied) {
             for (const int tagged : made) {
@@ -206,10 +280,16 @@ protected:
         outcome.repeats = record.repeats;
         outcome.conflicts = record.conflicts;
         outcome.difference = std::abs(DataManager::MyInfo().cash - record.jewels);
+        // A full disk tears no entry, so none is set aside.
+        for (const auto& entry : std::filesystem::directory_iterator(config.folders.persistent)) {
+            outcome.tornEntries +=
+                entry.path().filename().string().starts_with("MustSendMessages.journal.bad");
+        }
         return outcome;
     }
 
     GameServerDouble server;
+    FullDisk disk;
 
 private:
     std::mutex faultMutex_;  // The server's threads draw the faults.
@@ -229,17 +309,23 @@ TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
         EXPECT_EQ(outcome.twice, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.conflicts, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.difference, 0) << "schedule " << schedule;
+        EXPECT_EQ(outcome.tornEntries, 0) << "schedule " << schedule;
         total.made += outcome.made;
         total.lost += outcome.lost;
         total.twice += outcome.twice;
         total.repeats += outcome.repeats;
         total.conflicts += outcome.conflicts;
         total.difference += outcome.difference != 0;
+        total.fullDisks += outcome.fullDisks;
+        total.counterDamages += outcome.counterDamages;
+        total.tornEntries += outcome.tornEntries;
     }
     std::cout << "Soak: " << schedules << " schedules, " << total.made << " must-send requests, "
               << total.lost << " lost, " << total.twice << " applied twice, " << total.repeats
               << " repeats dropped by number, " << total.conflicts << " numbers reused, "
-              << total.difference << " balance differences\n";
+              << total.difference << " balance differences; " << total.fullDisks << " full disks, "
+              << total.counterDamages << " damaged counter files, " << total.tornEntries
+              << " journal entries set aside\n";
 }
 
 }  // namespace

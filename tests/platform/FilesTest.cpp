@@ -137,5 +137,46 @@ TEST(FilesTest, AFailedFlushIsAFailureAndLeavesTheOldFile) {
     EXPECT_THAT(synced.error(), ::testing::HasSubstr("flush the folder"));
 }
 
+// A disk with room for ten more bytes, then none: write() takes what fits, then fails.
+ssize_t WriteOnAFullDisk(int descriptor, const void* bytes, std::size_t size) {
+    static std::size_t room = 10;
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = write(descriptor, bytes, std::min(size, room));
+    room -= static_cast<std::size_t>(std::max<ssize_t>(written, 0));
+    return written;
+}
+
+TEST(FilesTest, AFullDiskFailsTheWriteAndLeavesTheOldFileAndNoTemporary) {
+    const TempFolder temp;
+    const auto path = temp.path() / "file";
+    ASSERT_TRUE(WriteFileWhole(path, "old"));
+    const platform::WriteCall writeCall = platform::ReplaceWriteCall(&WriteOnAFullDisk);
+    const auto written = WriteFileWhole(path, std::string(100, 'n'));
+    platform::ReplaceWriteCall(writeCall);
+
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error(), ::testing::HasSubstr("No space left on device"));
+    EXPECT_EQ(*ReadFile(path), "old");
+    EXPECT_THAT(NamesIn(temp.path()), ::testing::ElementsAre("file"));
+}
+
+TEST(FilesTest, BytesWrittenAsideNeverOverwriteAnEarlierCopy) {
+    const TempFolder temp;
+    const auto path = temp.path() / "journal";
+    ASSERT_TRUE(WriteFileWhole(path, "all of it"));
+    ASSERT_TRUE(WriteFileWhole(temp.path() / "journal.bad0", "earlier"));
+
+    const auto aside = platform::WriteAside(path, "a part");
+
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->filename(), "journal.bad1");
+    EXPECT_EQ(*ReadFile(*aside), "a part");
+    EXPECT_EQ(*ReadFile(temp.path() / "journal.bad0"), "earlier");
+    EXPECT_EQ(*ReadFile(path), "all of it");
+}
+
 }  // namespace
 }  // namespace lark::test
