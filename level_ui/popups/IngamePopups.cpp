@@ -257,6 +257,8 @@ void PopUpOptionIngame::GameExit() {
 }
 
 void PopUpExitIngame::GameExit() {
+    // At once: the board would take a swap while the popup slides away.
+    GameManager::Instance()->EndPlay();
     SetPopupClosedAction({this, [] {
                               GameManager::Instance()->getController<HintController>()->StopTimer();
                               GameManager::Instance()->SlideOutAndFinish(GAME_FINISH_TYPE::QUIT);
