@@ -15,6 +15,12 @@ void Broken(std::string_view promise, std::string_view detail) {
     std::abort();
 }
 
+void KeepFilesInMemory() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) setenv("TMPDIR", "/dev/shm", 1);
+    platform::ReplaceFlushCall([](int) { return 0; });
+}
+
 bool KeptAside(const std::filesystem::path& file, std::string_view bytes) {
     for (int number = 0; number < 10; ++number) {
         const auto aside = platform::ReadFile(file.string() + ".bad" + std::to_string(number));

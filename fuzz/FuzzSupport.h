@@ -27,6 +27,11 @@ inline void Require(bool holds, std::string_view promise, std::string_view detai
     if (!holds) Broken(promise, detail);
 }
 
+// For targets whose files need not reach the disk: temporary folders in memory where there is such
+// a place, and flushes that do nothing. A flush costs milliseconds and would bound the inputs
+// tried.
+void KeepFilesInMemory();
+
 // Whether a "<file>.badN" beside the file holds exactly these bytes.
 bool KeptAside(const std::filesystem::path& file, std::string_view bytes);
 

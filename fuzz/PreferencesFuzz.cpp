@@ -57,6 +57,11 @@ void RequireFile(const rt::Preferences& preferences, const Json& json, std::stri
 }  // namespace
 }  // namespace lark::fuzz
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    lark::fuzz::KeepFilesInMemory();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lark::fuzz;
     namespace fs = std::filesystem;
