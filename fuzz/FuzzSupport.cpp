@@ -47,6 +47,16 @@ void FuzzGame::Restart() {
     runtime_.emplace(config_).clock().SetUtcNow(now);
 }
 
+void FuzzGame::RestartAfresh() {
+    const auto now = runtime_->clock().UtcNow();
+    runtime_.reset();
+    for (const auto& folder : {config_.folders.persistent, config_.folders.cache}) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    runtime_.emplace(config_).clock().SetUtcNow(now);
+}
+
 bool FuzzGame::Logged(std::string_view text) const {
     return std::ranges::any_of(lines_, [text](const rt::LogEntry& line) {
         return line.message.find(text) != std::string::npos;

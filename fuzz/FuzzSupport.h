@@ -48,6 +48,8 @@ public:
     const rt::Folders& folders() const { return config_.folders; }
     // Ends the runtime as a kill would and starts a new one on the same folders.
     void Restart();
+    // The same on emptied folders, so that one input leaves nothing to the next.
+    void RestartAfresh();
 
     const std::vector<rt::LogEntry>& lines() const { return lines_; }
     void ForgetLines() { lines_.clear(); }
