@@ -2,6 +2,7 @@
 
 #include "board/result/LevelResultChecker.h"
 #include "data/DefineValues.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/LevelTest.h"
 
@@ -142,6 +143,24 @@ TEST_F(IngamePopupsTest, TheLevelsEndStopsThePiecesInFlight) {
     Manager().LevelFinish(GAME_FINISH_TYPE::RESTART);
     RunSeconds(3);
     EXPECT_EQ(std::ranges::count(rt::Audio::Current().history(), DefineValues::SFX_UI_GET_GOAL), 0);
+}
+
+// The quit popup waits for the option popup to slide away, and the back key reaches the newest
+// popup.
+TEST_F(IngamePopupsTest, TheBackKeyWhileTheQuitPopupIsOnItsWayStaysInTheLevel) {
+    SwitchTo(LevelFromPicture(kTwoMoves));
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+    OpenOptions();
+    Press("Quit");
+    ASSERT_FALSE(Popup());
+    rt::Input::Current().ReleaseBackKey();
+    RunSeconds(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(LevelPlayer::IsPlayersTurn());
+
+    OpenQuit();  // Both popups still come and go as before.
+    Press("Leave");
+    EXPECT_TRUE(Reaches("Lobby"));
 }
 
 }  // namespace
