@@ -61,7 +61,7 @@ void CheckWhole(const LevelLayout& layout, const LevelData& level) {
     }
 }
 
-constexpr int kSwaps = 3;
+constexpr int kMostSwaps = 3;
 
 void Play(FuzzGame& game, const LevelData& level, std::string_view input) {
     game.Restart();
@@ -71,9 +71,11 @@ void Play(FuzzGame& game, const LevelData& level, std::string_view input) {
         test::LevelPlayer player(level);
         player.Begin();
         if (!player.IsPlayersTurn() && !player.IsOver()) fault = "the player never got the turn";
-        // Mostly moves, now and then a swap that may match nothing or be refused.
+        // Up to three turns, so that a run stays short; mostly moves, now and then a swap that may
+        // match nothing or be refused.
         rt::SeededRandom choice(std::hash<std::string_view>{}(input));
-        for (int turn = 0; turn < kSwaps && fault.empty() && player.IsPlayersTurn(); ++turn) {
+        const int swaps = choice.Range(0, kMostSwaps + 1);
+        for (int turn = 0; turn < swaps && fault.empty() && player.IsPlayersTurn(); ++turn) {
             const bool anySwap = choice.Range(0, 4) == 0 || test::LevelPlayer::Moves().empty();
             const test::Swap swap = anySwap ? test::LevelPlayer::RandomSwap(choice)
                                             : test::LevelPlayer::RandomMove(choice);
