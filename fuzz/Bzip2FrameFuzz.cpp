@@ -5,6 +5,11 @@
 #include "framework/io/ZipUtil.h"
 #include "fuzz/FuzzSupport.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    lark::fuzz::KeepFilesInMemory();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lark;
     using namespace lark::fuzz;

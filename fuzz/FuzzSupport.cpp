@@ -15,6 +15,12 @@ void Broken(std::string_view promise, std::string_view detail) {
     std::abort();
 }
 
+void KeepFilesInMemory() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) setenv("TMPDIR", "/dev/shm", 1);
+    platform::ReplaceFlushCall([](int) { return 0; });
+}
+
 bool KeptAside(const std::filesystem::path& file, std::string_view bytes) {
     for (int number = 0; number < 10; ++number) {
         const auto aside = platform::ReadFile(file.string() + ".bad" + std::to_string(number));
@@ -38,6 +44,16 @@ FuzzGame::~FuzzGame() {
 void FuzzGame::Restart() {
     const auto now = runtime_->clock().UtcNow();
     runtime_.reset();
+    runtime_.emplace(config_).clock().SetUtcNow(now);
+}
+
+void FuzzGame::RestartAfresh() {
+    const auto now = runtime_->clock().UtcNow();
+    runtime_.reset();
+    for (const auto& folder : {config_.folders.persistent, config_.folders.cache}) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     runtime_.emplace(config_).clock().SetUtcNow(now);
 }
 

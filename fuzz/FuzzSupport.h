@@ -27,6 +27,11 @@ inline void Require(bool holds, std::string_view promise, std::string_view detai
     if (!holds) Broken(promise, detail);
 }
 
+// For targets whose files need not reach the disk: temporary folders in memory where there is such
+// a place, and flushes that do nothing. A flush costs milliseconds and would bound the inputs
+// tried.
+void KeepFilesInMemory();
+
 // Whether a "<file>.badN" beside the file holds exactly these bytes.
 bool KeptAside(const std::filesystem::path& file, std::string_view bytes);
 
@@ -43,6 +48,8 @@ public:
     const rt::Folders& folders() const { return config_.folders; }
     // Ends the runtime as a kill would and starts a new one on the same folders.
     void Restart();
+    // The same on emptied folders, so that one input leaves nothing to the next.
+    void RestartAfresh();
 
     const std::vector<rt::LogEntry>& lines() const { return lines_; }
     void ForgetLines() { lines_.clear(); }

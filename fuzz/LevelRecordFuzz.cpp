@@ -2,9 +2,11 @@
 // a record or gives a whole layout; it never throws, and a record reads the same after a trip
 // through the writer. The first level of an input that the check lets through also goes to the real
 // level scene, which must either refuse it whole or build it and give the player the turn (or end
-// the level), without an error.
+// the level), without an error. Then a few swaps are played, chosen by the input, with the board's
+// invariants watched at every step and every turn ending on a sound board.
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "data/level/LevelData.h"
 #include "data/level/LevelLayout.h"
@@ -59,14 +61,26 @@ void CheckWhole(const LevelLayout& layout, const LevelData& level) {
     }
 }
 
-void Play(FuzzGame& game, const LevelData& level) {
+constexpr int kMostSwaps = 3;
+
+void Play(FuzzGame& game, const LevelData& level, std::string_view input) {
     game.Restart();
     game.ForgetLines();
     std::string fault;
     try {
-        test::LevelPlayer player(level, /*watch=*/false);
+        test::LevelPlayer player(level);
         player.Begin();
         if (!player.IsPlayersTurn() && !player.IsOver()) fault = "the player never got the turn";
+        // Up to three turns, so that a run stays short; mostly moves, now and then a swap that may
+        // match nothing or be refused.
+        rt::SeededRandom choice(std::hash<std::string_view>{}(input));
+        const int swaps = choice.Range(0, kMostSwaps + 1);
+        for (int turn = 0; turn < swaps && fault.empty() && player.IsPlayersTurn(); ++turn) {
+            const bool anySwap = choice.Range(0, 4) == 0 || test::LevelPlayer::Moves().empty();
+            const test::Swap swap = anySwap ? test::LevelPlayer::RandomSwap(choice)
+                                            : test::LevelPlayer::RandomMove(choice);
+            player.Play(swap, test::LevelPlayer::RandomGesture(choice));
+        }
     } catch (const std::exception& error) {
         fault = error.what();
     }
@@ -117,6 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const lark::LevelData& level : all) {
         if (Check(level) && !playable) playable = &level;
     }
-    if (playable) Play(game, *playable);
+    if (playable) Play(game, *playable, Text(data, size));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockFactory.h"
+#include "board/pieces/GoalFlight.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/setup/BlockBoard.h"
 #include "board/setup/BlockPlaceController.h"
@@ -220,13 +221,19 @@ void GameManager::ShowUI() {
     uiMain->ShowAni();
 }
 
-void GameManager::SlideOutAndFinish(GAME_FINISH_TYPE finishType) {
+void GameManager::EndPlay() {
     currentState = IN_GAME_STATE::ENDING;
     getController<InputController>()->ChangeState(INPUT_STATE::LOCK);
+}
+
+void GameManager::SlideOutAndFinish(GAME_FINISH_TYPE finishType) {
+    EndPlay();
     BlockBoard::Instance()->MoveOnLevelEnd([this, finishType] { LevelFinish(finishType); });
 }
 
 void GameManager::LevelFinish(GAME_FINISH_TYPE finishType) {
+    // A piece still flying may be a pooled block that goes back below.
+    goal_flight::StopAll();
     for (IController* controller : allControllersByType_) controller->LevelFinish();
     BlockFactory::Instance()->LevelFinish();
     uiMain->LevelFinish();

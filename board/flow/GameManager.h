@@ -55,7 +55,10 @@ public:
     // Throws when no controller runs that step.
     void ExecuteController(LOGIC_SEQUENCE seq, const ObserverData& flowData);
 
+    // Every piece still flying to the goals stops where it is.
     void LevelFinish(GAME_FINISH_TYPE finishType);
+    // The player's moves end here: ENDING, and the board takes no more input.
+    void EndPlay();
     // The same, once the board has slid out of view.
     void SlideOutAndFinish(GAME_FINISH_TYPE finishType);
 

@@ -15,7 +15,10 @@ const rt::GameObject* FindGoalIcon(std::string_view code);
 // From now on the result waits for the piece.
 void Register(rt::GameObject& piece);
 // The piece is on the panel: the result may go on, the panel counts one piece off and chimes.
-void Land(rt::GameObject& piece, std::string_view goalCode);
+// False, and nothing of that, when its flight was stopped.
+bool Land(rt::GameObject& piece, std::string_view goalCode);
+// The level has ended: no flight lands any more, and those in the air stop where they are.
+void StopAll();
 
 // Dips below the piece, then curves up to the icon while it swells and shrinks to the panel's
 // size. `seconds` 0 takes 0.1 s per unit of the way. `onArrive` is called on the icon.

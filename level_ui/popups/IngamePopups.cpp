@@ -257,11 +257,29 @@ void PopUpOptionIngame::GameExit() {
 }
 
 void PopUpExitIngame::GameExit() {
+    // At once: the board would take a swap while the popup slides away.
+    GameManager::Instance()->EndPlay();
     SetPopupClosedAction({this, [] {
                               GameManager::Instance()->getController<HintController>()->StopTimer();
                               GameManager::Instance()->SlideOutAndFinish(GAME_FINISH_TYPE::QUIT);
                           }});
     Close();
+}
+
+void PopUpExitIngame::Close() {
+    if (PopupManager::Instance()->GetActivePopup() == this) return PopUpForIngame::Close();
+    withdrawn_ = true;
+}
+
+void PopUpExitIngame::PlayPopupInAnimation() {
+    if (withdrawn_) return Close();
+    PopUpForIngame::PlayPopupInAnimation();
+}
+
+rt::Sequence PopUpExitIngame::PlayPopupOutAnimation() {
+    if (!withdrawn_) return PopUpForIngame::PlayPopupOutAnimation();
+    PlayPopupOutFast();
+    return rt::Sequence(this);
 }
 
 void PopUpExitIngame::Retry() {

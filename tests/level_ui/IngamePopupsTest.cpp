@@ -2,6 +2,9 @@
 
 #include "net/NetworkClient.h"
 #include "net/records/Requests.h"
+#include "board/result/LevelResultChecker.h"
+#include "data/DefineValues.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/LevelTest.h"
 
@@ -19,6 +22,18 @@ protected:
         Manager().BtnPause();
         ASSERT_TRUE(Shown<PopUpOptionIngame>());
     }
+    void OpenQuit() {
+        OpenOptions();
+        Press("Quit");
+        ASSERT_TRUE(RunUntil([this] { return Shown<PopUpExitIngame>() != nullptr; }));
+    }
+    // The first move matches three goal pieces, which fly to the panel.
+    static LevelData GoalPieceLevel() {
+        LevelData level = LevelFromPicture(kTwoMoves);
+        level.goal_data = "b1_9";
+        return level;
+    }
+    static bool PiecesInFlight() { return LevelResultChecker::Instance()->isLockResultPopUp(); }
 };
 
 TEST_F(IngamePopupsTest, TheStartSlideNamesTheTaskOfTheMode) {
@@ -130,6 +145,49 @@ TEST_F(IngamePopupsTest, RetrySendsOneFailCountOnline) {
         RunSeconds(1);
         EXPECT_EQ(sent, online ? std::vector<int>{4} : std::vector<int>{}) << online;
     }
+}
+
+TEST_F(IngamePopupsTest, LeaveTakesNoSwapWhileThePopupSlidesAway) {
+    SwitchTo(GoalPieceLevel());
+    OpenQuit();
+    Press("Leave");
+    const int moves = Moves();
+    Drag(kFirstMove);
+    RunFrames(20);
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_FALSE(PiecesInFlight());
+    EXPECT_TRUE(Reaches("Lobby"));
+}
+
+TEST_F(IngamePopupsTest, TheLevelsEndStopsThePiecesInFlight) {
+    SwitchTo(GoalPieceLevel());
+    ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+    Drag(kFirstMove);
+    ASSERT_TRUE(RunUntil(PiecesInFlight));
+    rt::Audio::Current().ClearHistory();
+    // An end that stays in the scene, so that nothing but the end itself stops the flight. One
+    // that went on would hand its pooled piece back a second time, an error line.
+    Manager().LevelFinish(GAME_FINISH_TYPE::RESTART);
+    RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(rt::Audio::Current().history(), DefineValues::SFX_UI_GET_GOAL), 0);
+}
+
+// The quit popup waits for the option popup to slide away, and the back key reaches the newest
+// popup.
+TEST_F(IngamePopupsTest, TheBackKeyWhileTheQuitPopupIsOnItsWayStaysInTheLevel) {
+    SwitchTo(LevelFromPicture(kTwoMoves));
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+    OpenOptions();
+    Press("Quit");
+    ASSERT_FALSE(Popup());
+    rt::Input::Current().ReleaseBackKey();
+    RunSeconds(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(LevelPlayer::IsPlayersTurn());
+
+    OpenQuit();  // Both popups still come and go as before.
+    Press("Leave");
+    EXPECT_TRUE(Reaches("Lobby"));
 }
 
 }  // namespace
