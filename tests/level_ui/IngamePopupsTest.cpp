@@ -1,10 +1,10 @@
 #include "level_ui/popups/IngamePopups.h"
 
-#include "net/NetworkClient.h"
-#include "net/records/Requests.h"
 #include "board/result/LevelResultChecker.h"
 #include "data/DefineValues.h"
 #include "framework/ui/BackButtonHandler.h"
+#include "net/NetworkClient.h"
+#include "net/records/Requests.h"
 #include "runtime/audio/Audio.h"
 #include "tests/support/LevelTest.h"
 
