@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/pieces/GoalFlight.h"
 #include "level_ui/UIGoalItem.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Static.h"
@@ -21,10 +22,10 @@ void DrawAboveFlights(rt::GameObject& object);
 // remaining count and its done mark. It also fills the table of icons that collected pieces fly to.
 class UIIngameTopGoalItem final : public rt::Behaviour {
 public:
-    using IconTable = std::map<std::string, rt::Ref<rt::GameObject>, std::less<>>;
+    using IconTable = goal_flight::IconTable;
 
     // By goal code: the object whose world position collected pieces fly to.
-    static inline IconTable& goalICons = rt::Static<IconTable>();
+    static inline IconTable& goalICons = goal_flight::GoalIcons();
 
     static UIIngameTopGoalItem& Create(rt::GameObject& parent, rt::Vec2 position, float width);
 

@@ -9,7 +9,6 @@
 #include "board/result/LevelResultChecker.h"
 #include "data/DefineValues.h"
 #include "data/GameDefine.h"
-#include "level_ui/UIIngameTopGoalItem.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
@@ -42,7 +41,7 @@ rt::Tween SwellAndShrink(rt::GameObject& piece, float seconds) {
 }  // namespace
 
 const rt::GameObject* FindGoalIcon(std::string_view code) {
-    const auto& icons = UIIngameTopGoalItem::goalICons;
+    const auto& icons = GoalIcons();
     const auto found = icons.find(code);
     if (found != icons.end() && found->second) return found->second.get();
     rt::LogError("The goal panel has no icon for {0}", code);

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Static.h"
 
 // The flights of goal pieces to the goal panel. Every flight registers its own piece with the
 // result checker, so that a result waits for it, and lands once under that same piece.
 namespace lark::goal_flight {
+
+using IconTable = std::map<std::string, rt::Ref<rt::GameObject>, std::less<>>;
+
+// By goal code: the object whose world position collected pieces fly to. The goal panel fills it.
+inline IconTable& GoalIcons() {
+    return rt::Static<IconTable>();
+}
 
 // The panel's icon for the goal; none is an error line and null, and then nothing flies.
 const rt::GameObject* FindGoalIcon(std::string_view code);
