@@ -6,8 +6,16 @@ namespace lark {
 
 bool PaymentManager::CheckJewel(int jewel) {
     if (DataManager::HasUserInfo() && DataManager::MyInfo().IsEnoughToSpendCash(jewel)) return true;
-    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore);
+    PopUpJewelShop();
     return false;
+}
+
+void PaymentManager::PopUpJewelShop() {
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore);
+}
+
+bool PaymentManager::IsAbleToOpenStarterPack() const {
+    return DataManager::HasUserInfo() && DataManager::StatisticInfo().isPaymentUser == 0;
 }
 
 }  // namespace lark
