@@ -1,6 +1,8 @@
 #include "services/store/PaymentManager.h"
 
 #include "framework/popup/PopupManager.h"
+#include "platform/device/Device.h"
+#include "services/store/IAPManager.h"
 
 namespace lark {
 
@@ -11,7 +13,21 @@ bool PaymentManager::CheckJewel(int jewel) {
 }
 
 void PaymentManager::PopUpJewelShop() {
-    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore);
+    PopupManager& popups = *PopupManager::Instance();
+    if (!platform::Device::Current().IsNetworkReachable()) {
+        popups.ShowPopup(&PopupLibrary::PopUpConnectionLost);
+        return;
+    }
+    if (!IAPManager::IsReady()) {
+        IAPManager::Initialize();
+        return;
+    }
+    if (IsAbleToOpenStarterPack()) {
+        popups.ShowPopup(&PopupLibrary::PopUpStaterPack);
+        popups.ShowPopup(&PopupLibrary::PopUpJewelStore, true);
+        return;
+    }
+    popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
 }
 
 bool PaymentManager::IsAbleToOpenStarterPack() const {

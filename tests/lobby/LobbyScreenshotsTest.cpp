@@ -85,8 +85,11 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     DataManager::MyInfo().LevelJump(21);
     Tap("Start");
     AwaitLobby();
-    // The daily gift stands in front of the reveal.
-    if (!PopupOf<PopUpNewStage>()) Popup()->Close();
+    // The daily gift and the starter pack stand in front of the reveal.
+    for (int k = 0; k < 3 && Popup() && !PopupOf<PopUpNewStage>(); ++k) {
+        Popup()->Close();
+        RunSeconds(1);
+    }
     ShootPopup<PopUpNewStage>("new_stage");
     CloseAllPopups();
     RunSeconds(3);
