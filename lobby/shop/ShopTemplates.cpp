@@ -66,9 +66,9 @@ void BuildJewelItem(rt::GameObject& root) {
     root.Add<rt::RectTransform>().sizeDelta = {290, 360};
     auto& item = root.Add<JewelItem>();
     ui::AddPanel(root, "Background", {.size = {290, 360}}, kRowColor, 24);
-    item.itemIcon = &ui::AddImage(root, "Icon", {{0, 60}, {170, 170}}, {"", "icon_jam_1"});
-    item.itemCount = &ui::AddText(root, "Count", {{0, -45}, {270, 60}}, "", 54);
-    item.itemName = &ui::AddText(root, "Name", {{0, -90}, {270, 44}}, "", 32);
+    item.itemIcon = &ui::AddImage(root, "Icon", {{0, 80}, {150, 150}}, {"", "icon_jam_1"});
+    item.itemName = &ui::AddText(root, "Name", {{0, -12}, {280, 40}}, "", 28);
+    item.itemCount = &ui::AddText(root, "Count", {{0, -62}, {270, 56}}, "", 50);
     rt::Button& buy = ui::AddButton(root, "Buy", {{0, -140}, {240, 66}}, "", kBuyColor);
     LabelOf(buy).style.fontSize = 40;
     item.onPurchase = &buy;
@@ -203,6 +203,7 @@ void AddShopButtons(rt::GameObject& root, LobbyManager& lobby) {
 
     rt::Button& offer =
         ui::AddButton(root, "SpecialOffer", {{105, 110}, {170, 150}, kLeft}, "Offer", kOfferColor);
+    LabelOf(offer).style.fontSize = 40;
     auto& offerButton = offer.gameObject().Add<UILobbyBtnBlackFriday>();
     offer.onClick.Add({&offerButton, &UILobbyBtnBlackFriday::OnClick});
 }

@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "data/config/GameOptionInfo.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
@@ -10,9 +11,12 @@
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/OptionPopup.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/shop/PiggyBank.h"
+#include "lobby/shop/ShopPopups.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/ScrollView.h"
+#include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -120,6 +124,58 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     }
     Tap("ExtraLevel");
     ShootPopup<BuyLifePopup>("buy_life");
+}
+
+// The shop popups over the lobby, the piggy bank empty, part-full and full, and the desktop
+// store's confirmation.
+TEST_F(LobbyScreenshotsTest, TheShops) {
+    LaunchToTitle();
+    GameOptionInfo::Piggy_on = true;
+    GameOptionInfo::Black_Friday_ON = true;
+    Tap("Start");
+    AwaitLobby();
+    GameOptionInfo::Piggy_on = GameOptionInfo::Black_Friday_ON = true;
+    GameOptionInfo::Piggy_start_level = GameOptionInfo::Black_Friday_Start_Level = 1;
+    CloseAllPopups();
+    PiggyBankData& bank = DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData;
+    bank = {.isLoaded = true, .code = 100, .piggyNeedCoin = 300, .piggyDiscountRate = 30};
+    ReenterLobby();
+    CloseAllPopups();
+    Shoot("lobby_shop_buttons");
+
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
+    ShootPopup<PopUpJewelStore>("jewel_store");
+    CloseAllPopups();
+    popups.ShowPopup(&PopupLibrary::PopUpStaterPack);
+    ShootPopup<PopUpStaterPack>("starter_pack");
+    CloseAllPopups();
+    popups.ShowPopup(&PopupLibrary::PopUpBlackFriday);
+    ShootPopup<PopUpBlackFriday>("special_offer");
+    CloseAllPopups();
+    for (const auto& [saved, name] :
+         {std::pair{0, "piggy_empty"}, std::pair{120, "piggy_part_full"},
+          std::pair{450, "piggy_full"}}) {
+        bank.piggySavedCoin = saved;
+        popups.ShowPopup(&PopupLibrary::PopUpPiggyBank);
+        ShootPopup<PopUpPiggyBank>(name);
+        CloseAllPopups();
+    }
+    popups.ShowPopup(&PopupLibrary::PopUpPiggyBank);
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpPiggyBank>() != nullptr; }));
+    RunSeconds(1);
+    PopupOf<PopUpPiggyBank>()->ShowInfoPanel();
+    RunSeconds(0.5f);
+    Shoot("piggy_info");
+    CloseAllPopups();
+
+    ASSERT_TRUE(IAPManager::IsReady());
+    popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpJewelStore>() != nullptr; }));
+    IAPManager::PurchaseItem("lkp_jewel_5000", {}, {});
+    RunSeconds(0.5f);
+    Shoot("store_confirmation");
+    Tap("Cancel");
 }
 
 }  // namespace

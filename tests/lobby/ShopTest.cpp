@@ -83,9 +83,8 @@ protected:
     }
     // Until the server has answered every request and the blocker is down.
     [[nodiscard]] bool Settles() {
-        return Await([] {
-            return NetworkClient::Instance()->networkCore().IsIdle() && !BlockerShown();
-        });
+        return Await(
+            [] { return NetworkClient::Instance()->networkCore().IsIdle() && !BlockerShown(); });
     }
     static std::string Named() { return Popup() ? Popup()->gameObject().name : "nothing"; }
     // Buys the row of the jewel store with that many jewels.
@@ -94,7 +93,8 @@ protected:
         ASSERT_NE(shop, nullptr);
         RunSeconds(1);
         for (const rt::Ref<JewelItem>& row : shop->rows) {
-            if (row->itemCount->text == std::to_string(jewels)) TapObject(row->onPurchase->gameObject());
+            if (row->itemCount->text == std::to_string(jewels))
+                TapObject(row->onPurchase->gameObject());
         }
     }
 
@@ -200,9 +200,8 @@ TEST_F(ShopTest, AStoreFailureGrantsNothingAndKeepsThePopupOpen) {
 // With 350 saved and 300 needed the bank counts as full, yet the popup measures against 400; a
 // purchase pays what the bank needs, once the server has accepted it.
 TEST_F(ShopTest, ThePiggyBankFillsAndPaysWhatItNeeds) {
-    server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {
-        record.piggySavedCoin = 350;
-    });
+    server.EditDevice(device.uniqueId,
+                      [](GameServerDouble::Device& record) { record.piggySavedCoin = 350; });
     EnterLobby();
     ASSERT_TRUE(Await([] { return CanUsePiggy(); }));
     EXPECT_TRUE(DataManager::ContentsDataInfo().PiggyBankInfo().IsFull());
