@@ -267,6 +267,33 @@ TEST_F(ShopTest, TheSpecialOfferIsGrantedOnceTheServerAccepts) {
     EXPECT_EQ(Server().jewels, Jewels());
 }
 
+// The store may hand an order over again (a confirmation that did not reach it): nothing more is
+// granted or credited.
+TEST_F(ShopTest, AnOrderHandedOverAgainIsGrantedOnce) {
+    EnterLobby();
+    Tap("JewelShop");
+    BuyPack(800);
+    ASSERT_TRUE(Settles());
+    const int jewels = Jewels();
+    store.HandOver(store.delivered.at(0));
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Server().orders.size(), 1u);
+    EXPECT_EQ(Server().jewels, Jewels());
+    EXPECT_EQ(store.confirmed.size(), 2u) << "and confirmed again";
+}
+
+TEST_F(ShopTest, APiggyBankTheServerHasNotLoadedAsksForARefresh) {
+    server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {
+        record.piggyCode = 101;
+        record.piggySavedCoin = 120;
+    });
+    EnterLobby();
+    RunSeconds(1);
+    EXPECT_FALSE(CanUsePiggy());
+    EXPECT_EQ(TextOf("Count"), "Refresh");
+}
+
 TEST_F(ShopTest, TheLobbyButtonsHideBelowTheirLevelOrWithTheirOptionOff) {
     server.SetGameSpec("");
     EnterLobby();
