@@ -97,11 +97,11 @@ void UITopUIGroupInfo::OnOptionButton() {
 }
 
 void UITopUIGroupInfo::OnOpenJewelShop() {
+    AppEventManager::AppEvent_BUTTON_CLICKED("Jewel");
     if (GlobalFunctions::IsOffline()) {
         PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
         return;
     }
-    AppEventManager::AppEvent_BUTTON_CLICKED("Jewel");
     if (!IAPManager::IsReady()) {
         IAPManager::Initialize();
         return;

@@ -56,7 +56,8 @@ public:
     static constexpr const char* kFolder = "Store";
     static constexpr const char* kKeyFile = "StoreKey.pem";
     static constexpr const char* kPurchasesFile = "UnconsumedPurchases.json";
-    static constexpr int kConfirmationOrder = 300;  // Above the popups and the adverts.
+    // Above everything of the game's, the loading blocker too, as a phone store's own dialog is.
+    static constexpr int kConfirmationOrder = 2000;
 
     void Initialize(const StoreConfiguration& configuration,
                     std::shared_ptr<StoreListener> listener) override;

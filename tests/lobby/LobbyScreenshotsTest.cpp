@@ -172,7 +172,8 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
     ASSERT_TRUE(IAPManager::IsReady());
     popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
     ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpJewelStore>() != nullptr; }));
-    IAPManager::PurchaseItem("lkp_jewel_5000", {}, {});
+    RunSeconds(1);
+    PopupOf<PopUpJewelStore>()->OnPurchase("lkp_jewel_5000", 5000);  // Under the blocker.
     RunSeconds(0.5f);
     Shoot("store_confirmation");
     Tap("Cancel");

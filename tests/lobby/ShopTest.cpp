@@ -19,6 +19,7 @@
 #include "runtime/core/World.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "services/store/AOSReceipt.h"
 #include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/FakeStore.h"
@@ -155,6 +156,14 @@ TEST_F(ShopTest, JewelsFromTheCounterAndThePlusWithTheStarterPackFirst) {
     EXPECT_EQ(Server().jewels, Jewels());
     EXPECT_EQ(Server().items.at(kWild), Items(kWild));
     EXPECT_EQ(store.confirmed.size(), 3u);
+    // Nothing of a receipt reaches the log.
+    for (const StorePurchase& purchase : store.delivered) {
+        const AOSReceipt receipt(purchase.receipt);
+        for (const std::string& secret : {receipt.payLoadJson->orderId, purchase.transactionId,
+                                          receipt.payload->signature.substr(0, 24)}) {
+            EXPECT_FALSE(Logged(secret)) << secret;
+        }
+    }
 
     runtime().Quit();
     Restart();

@@ -99,11 +99,15 @@ void Credit(GameServerDouble::Device& device, const std::string& productId) {
     }
 }
 
+// Every item and booster, as a server lists them.
 std::string ItemList(const GameServerDouble::Device& device) {
+    constexpr int kFirstItem = 2;
+    constexpr int kLastItem = 8;
     std::string list;
-    for (const auto& [iid, count] : device.items) {
+    for (int iid = kFirstItem; iid <= kLastItem; ++iid) {
+        const auto count = device.items.find(iid);
         list += Text({list.empty() ? "" : ",", R"({"iid":)", std::to_string(iid), R"(,"item_cnt":)",
-                      std::to_string(count), "}"});
+                      std::to_string(count == device.items.end() ? 0 : count->second), "}"});
     }
     return "[" + list + "]";
 }
