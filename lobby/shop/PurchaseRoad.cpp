@@ -11,7 +11,7 @@
 #include "net/records/Replies.h"
 #include "net/records/Requests.h"
 #include "platform/md5/Md5.h"
-#include "runtime/storage/Preferences.h"
+#include "runtime/time/Timer.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/store/AOSReceipt.h"
 #include "services/store/IAPManager.h"
@@ -121,12 +121,20 @@ bool PurchaseRoad::Take(const IAPModule::IAPSuccessResult& purchase) {
     const std::string receipt = purchase.GetReceipt();
     const AOSReceipt parsed(receipt);
     const std::optional<ReceiptSignedData> signedData = parsed.GetSignedData();
+    // A popup that waits for a check that is not sent hears that none came.
+    const auto noCheck = [this, productId] {
+        rt::OnNextFrame(this, [this, productId] { checkAnswered.Invoke(productId, false, false); });
+    };
     if (!signedData || !IsRegisteredProduct(productId)) {
         rt::LogError("A purchase of {0} that no server can check stays with the store", productId);
+        noCheck();
         return false;
     }
     const std::string order = Digest(signedData->orderId);
-    if (FindOrder(order)) return true;  // Taken before: the store may forget it now.
+    if (FindOrder(order)) {
+        noCheck();
+        return true;  // Taken before: the store may forget it now.
+    }
 
     const bool atOnce = !GrantsOnAnswer(productId);
     const auto takeLocally = [productId, order, atOnce, this] {
@@ -149,6 +157,7 @@ bool PurchaseRoad::Take(const IAPModule::IAPSuccessResult& purchase) {
         std::numeric_limits<int>::min());
     if (kept) {
         takeLocally();
+        noCheck();
         return true;
     }
     NetworkMessageFunctions::Net_Purchase_HardCurrency(
