@@ -233,6 +233,7 @@ TEST_F(ShopTest, ThePiggyBankFillsAndPaysWhatItNeeds) {
     EXPECT_EQ(PopupOf<PopUpPiggyBank>()->txtCount->text, "450/400");
     Tap("BuyActive");
     ASSERT_TRUE(Settles());
+    EXPECT_EQ(store.asked.back(), "lkp_piggy_bank");
     EXPECT_EQ(Named(), "nothing") << "the popup closes on the server's answer";
     EXPECT_EQ(Jewels(), jewels + 300);
     EXPECT_EQ(DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData.piggySavedCoin, 0);
