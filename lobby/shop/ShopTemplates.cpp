@@ -19,7 +19,6 @@ constexpr rt::Color kOffColor{0.5f, 0.5f, 0.55f};
 constexpr rt::Color kBuyColor{0.16f, 0.62f, 0.36f};
 constexpr rt::Color kMostColor{0.93f, 0.45f, 0.2f};
 constexpr rt::Color kBestColor{0.86f, 0.2f, 0.42f};
-constexpr rt::Color kPigColor{0.96f, 0.6f, 0.76f};
 constexpr rt::Color kOfferColor{0.85f, 0.55f, 0.16f};
 
 rt::GameObject& AddPanel(rt::GameObject& root, const char* title, rt::Vec2 size) {
