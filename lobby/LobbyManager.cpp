@@ -4,11 +4,16 @@
 
 #include "data/DataManager.h"
 #include "data/GameDefine.h"
+#include "data/GlobalFunctions.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/ui/UILoadingBlocker.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/map/UIStageListController.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/shop/PiggyBank.h"
+#include "lobby/shop/ShopPopups.h"
+#include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Format.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Clock.h"
@@ -90,6 +95,43 @@ void LobbyManager::SetMyTheme() {
     if (ThemeManager* themes = ThemeManager::Instance()) {
         themes->SetTheme(ThemeManager::GetThemeIndexByStageNum(DataManager::Instance()->MyStage()));
     }
+}
+
+void LobbyManager::OnClickPiggyBankIcon() {
+    PopupManager& popups = *PopupManager::Instance();
+    if (GlobalFunctions::IsOffline()) {
+        popups.ShowPopup(&PopupLibrary::PopUpConnectionLost);
+        return;
+    }
+    if (!IsOnPiggy()) return;
+    UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
+    RequestPiggyInfo({this, [this](bool result) {
+                          UILoadingBlocker::Instance()->CloseLoadingBlocker();
+                          if (result) PopUpPiggyBank();
+                      }});
+}
+
+void LobbyManager::RequestPiggyInfo(rt::Delegate<bool> callback) {
+    NetworkMessageFunctions::Net_PiggyBankInfo(std::move(callback));
+}
+
+void LobbyManager::PopUpPiggyBank() {
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpPiggyBank, true);
+}
+
+void LobbyManager::CheckPiggyBankPopUp() {
+    PiggyBankInfo& bank = DataManager::ContentsDataInfo().PiggyBankInfo();
+    if (!CanUsePiggy() || GlobalFunctions::IsOffline() || !bank.CanAutoPopUpByCache()) return;
+    PiggyBankInfo::SaveIsNewMemberCache();
+    PopUpPiggyBank();
+}
+
+void LobbyManager::CheckBlackFridayPopUp() {
+    if (!UILobbyBtnBlackFriday::IsShown() ||
+        DataManager::ContentsDataInfo().IsBlackFridaySessionPopUp) {
+        return;
+    }
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpBlackFriday, true);
 }
 
 void LobbyManager::PopUpOption() {

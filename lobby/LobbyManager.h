@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Behaviour.h"
+#include "runtime/core/Event.h"
 
 namespace rt {
 class CanvasGroup;
@@ -28,6 +29,15 @@ public:
     // seen for the first time on this device; then it shows the reveal.
     bool CheckNewStage();
     void OnCloseNewStagePopUp();
+
+    // Offline the lost connection; where the piggy bank is offered, its latest state from the
+    // server and then the bank, after the active popup.
+    void OnClickPiggyBankIcon();
+    void RequestPiggyInfo(rt::Delegate<bool> callback);
+    void PopUpPiggyBank();
+    // The automatic openings, which nothing calls.
+    void CheckPiggyBankPopUp();
+    void CheckBlackFridayPopUp();
 
 private:
     void Awake() override;

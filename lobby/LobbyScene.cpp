@@ -22,8 +22,10 @@
 #include "lobby/popups/LobbyAlerts.h"
 #include "lobby/popups/LobbyPopupTemplates.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/shop/ShopTemplates.h"
 #include "lobby/topbar/UILifeTimer.h"
 #include "lobby/topbar/UILobbyMain.h"
+#include "lobby/topbar/UILobbyTop.h"
 #include "lobby/topbar/UITopUIGroupInfo.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Format.h"
@@ -180,6 +182,10 @@ UITopUIGroupInfo& BuildTopBar() {
     bar.lifeTimer = &timer;
     bar.coinCount = &AddCounter(top, "Coins", -110, kCoinColor);
     bar.cashCount = &AddCounter(top, "Jewels", 120, kJewelColor);
+    rt::GameObject& jewels = rt::ui::AddRect(top, "JewelCounter", {{167, 0}, {200, 100}});
+    auto& counter = jewels.Add<UILobbyTop>();
+    jewels.Add<rt::TapArea>().onTap.Add(
+        {&counter, [&counter](const rt::PointerEvent&) { counter.OpenJewelStore(); }});
     rt::Button& shop = rt::ui::AddButton(top, "JewelShop", {{340, 0}, {80, 80}}, "+", kJewelColor);
     shop.onClick.Add({&bar, &UITopUIGroupInfo::OnOpenJewelShop});
     rt::Button& option =
@@ -254,6 +260,7 @@ void BuildLobbyScene() {
     auto& manager = root.Add<LobbyManager>();
     manager.canvasGroup = &group;
     manager.StageScroller = &stages;
+    AddShopButtons(root, manager);
     root.CreateChild("InitialPopUpSequence").Add<InitialPopUpSequenceController>();
 }
 
@@ -261,6 +268,7 @@ void BuildLobbyScene() {
 
 void RegisterLobbyScene() {
     RegisterLevelStartPopupTemplate();
+    RegisterShopPopupTemplates();
     rt::Scenes::Current().Register(NameOf(EnumSceneNames::Lobby), BuildLobbyScene);
 }
 

@@ -255,7 +255,8 @@ void NetworkMessageFunctions::Net_IngameItemUse(int iid) {
 void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID,
                                                         Enum_PurchaseType type,
                                                         const std::string& receipt,
-                                                        rt::Delegate<bool, bool> completion) {
+                                                        rt::Delegate<bool, bool> completion,
+                                                        const std::function<void()>& localEffect) {
     const AOSReceipt parsed(receipt);
     const std::optional<ReceiptSignedData> signedData = parsed.GetSignedData();
     if (!signedData) {
@@ -269,10 +270,13 @@ void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID,
                                             type == Enum_PurchaseType::cash ? "cash" : "package",
                                             signedData->Json(),
                                             parsed.payload->signature};
-    Ask<Net_Purchase_HardCurrencyResult>(std::move(request), [=](const auto* reply) {
-        if (!reply) return completion(false, false);
-        completion(reply->result, reply->data.isSuccess);
-    });
+    Ask<Net_Purchase_HardCurrencyResult>(
+        std::move(request),
+        [=](const auto* reply) {
+            if (!reply) return completion(false, false);
+            completion(reply->result, reply->data.isSuccess);
+        },
+        localEffect);
 }
 
 void NetworkMessageFunctions::Net_SetEpisodePrologue(int episodeCode, int episodeType) {

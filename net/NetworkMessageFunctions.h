@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,10 +61,14 @@ struct NetworkMessageFunctions {
     static void Net_IngameItemPurchase(int iid, int bundleId, int price,
                                        rt::Delegate<bool, int, int> completion, int count = 0);
     static void Net_IngameItemUse(int iid);
-    // Answers the result and whether the server accepted the receipt.
+    // Answers the result and whether the server accepted the receipt: (false, false) both for a
+    // refusal and for a check that has not reached the server yet, which stays parked. The local
+    // effect runs once the check is kept. A receipt without a signed purchase is checked by no one:
+    // an error line, (false, false) in the next frame, and no effect.
     static void Net_Purchase_HardCurrency(std::string productID, Enum_PurchaseType type,
                                           const std::string& receipt,
-                                          rt::Delegate<bool, bool> completion);
+                                          rt::Delegate<bool, bool> completion,
+                                          const std::function<void()>& localEffect = {});
 
     // Takes what a game reply states for the player, also for parked requests: the jewel balance
     // after a spend, once no other spend is on its way.

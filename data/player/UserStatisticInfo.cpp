@@ -38,7 +38,7 @@ void UserStatisticInfo::UpdatePurchaseInfo(int jewelCount) {
 void UserStatisticInfo::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, current_level_fail_count, current_level_try_count, boughtMove,
                 boughtStartPack, starter_back_last_close_day, level_try_all_count_this_session,
-                isPaymentUser, lastDailyGiftDate, clickedReviewButton, purchase);
+                isPaymentUser, lastDailyGiftDate, clickedReviewButton, purchase, purchaseOrders);
 }
 
 }  // namespace lark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/json/Json.h"
 
@@ -17,6 +18,21 @@ struct Statistic_PurchaseInfo {
     }
 };
 
+// A store order the game has taken, by a digest of its id, so that the store's or the server's
+// second word about it changes nothing.
+struct PurchaseOrder {
+    enum State { Checking = 0, Granted = 1, Refused = 2 };
+
+    std::string order;  // MD5 of the order id.
+    std::string productId;
+    int jewels = 0;  // What a grant on the server's answer brings, fixed when the order came.
+    int state = Checking;
+
+    void MapFields(platform::json::Fields& fields) {
+        JSON_FIELDS(fields, order, productId, jewels, state);
+    }
+};
+
 // What this device has counted about the player's play and purchases.
 struct UserStatisticInfo {
     int current_level_fail_count = 0;
@@ -30,6 +46,7 @@ struct UserStatisticInfo {
     bool clickedReviewButton = false;
     bool didOpenStarterPackPopup = false;  // In this run; not stored.
     Statistic_PurchaseInfo purchase;
+    std::vector<PurchaseOrder> purchaseOrders;  // The latest, oldest first.
 
     void LevelStart();
     void LevelFail();

@@ -63,8 +63,19 @@ PopupTemplate RegisterNoticePopup(std::string name, std::string title, std::stri
 void RegisterSharedNotices(PopupLibrary& library) {
     library.PopUpConnectionLost = RegisterNoticePopup("PopUpConnectionLost", "Connection lost",
                                                       "Check the network and try again.");
-    library.PopUpJewelStore =
-        RegisterNoticePopup("PopUpJewelStore", "Not enough jewels", "The jewel shop comes later.");
+    // The shop popups are registered for the whole run where a store can sell (the lobby's
+    // start); a scene made without one says so.
+    rt::World& world = rt::World::Current();
+    library.PopUpJewelStore = world.HasTemplate("PopUpJewelStore")
+                                  ? "PopUpJewelStore"
+                                  : RegisterNoticePopup("PopUpJewelStore", "Not enough jewels",
+                                                        "There is no jewel shop here.");
+    for (const auto& [kind, name] :
+         {std::pair{&PopupLibrary::PopUpStaterPack, "PopUpStaterPack"},
+          std::pair{&PopupLibrary::PopUpPiggyBank, "PopUpPiggyBank"},
+          std::pair{&PopupLibrary::PopUpBlackFriday, "PopUpBlackFriday"}}) {
+        if (world.HasTemplate(name)) library.*kind = name;
+    }
 }
 
 rt::Text& AddPopupPanel(rt::GameObject& root, std::string title) {

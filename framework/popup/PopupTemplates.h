@@ -28,7 +28,8 @@ PopupTemplate RegisterPopup(std::string name, rt::TemplateBuilder builder);
 // Stand-in for a popup that is not built yet: a title, a line and OK.
 PopupTemplate RegisterNoticePopup(std::string name, std::string title, std::string message);
 
-// The notices every scene may show: a lost connection, and the jewel shop until there is a store.
+// What every scene may show: a lost connection and the shop popups (a notice in place of the
+// jewel store where there are none).
 void RegisterSharedNotices(PopupLibrary& library);
 
 // A panel with a title; returns the text of its body.

@@ -13,6 +13,7 @@
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "services/store/PaymentManager.h"
 
 namespace lark {
 namespace {
@@ -104,11 +105,7 @@ void BuyLifePopup::OnPopupClosed() {
 }
 
 void BuyLifePopup::OnBuyButton() {
-    if (DataManager::MyInfo().GetCash() < kPriceOfLives) {
-        // Short of jewels: the jewel shop, which is a notice until there is a store.
-        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore);
-        return;
-    }
+    if (!PaymentManager::Instance()->CheckJewel(kPriceOfLives)) return;
     UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
     const auto onDone = [this](bool) {
         UILoadingBlocker::Instance()->CloseLoadingBlocker();

@@ -12,6 +12,7 @@
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/shop/PurchaseRoad.h"
 #include "lobby/start/ForceUpdatePopup.h"
 #include "lobby/topbar/UITopUIGroupInfo.h"
 #include "net/NetworkClient.h"
@@ -59,6 +60,8 @@ void LoginScene::Start() {
     Log("Start");
     // After a restart the client is the one from before, and its parked requests wait for this.
     NetworkClient::Instance()->ProcessUnsentMessages();
+    // Purchases wait for the login, which replaces the balance they are granted to.
+    if (PurchaseRoad::HasInstance()) PurchaseRoad::Instance()->Close();
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
     GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
@@ -151,6 +154,7 @@ void LoginScene::OnLoginReply(bool isSuccess) {
         {this, [this](bool result) {
              Log("Net_EpisodeProgressInfo finish result :{0}", result ? "True" : "False");
          }});
+    if (PurchaseRoad::HasInstance()) PurchaseRoad::Instance()->Open();
     onLoginHandled();
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
+#include "services/analytics/AppEventManager.h"
 #include "services/store/IAPManager.h"
 
 namespace lark {
@@ -96,13 +97,16 @@ void UITopUIGroupInfo::OnOptionButton() {
 }
 
 void UITopUIGroupInfo::OnOpenJewelShop() {
+    AppEventManager::AppEvent_BUTTON_CLICKED("Jewel");
     if (GlobalFunctions::IsOffline()) {
         PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
         return;
     }
-    if (!IAPManager::IsReady()) IAPManager::Initialize();
-    // The lobby's jewel store is a notice until there is a store to sell from.
-    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore, true);
+    if (!IAPManager::IsReady()) {
+        IAPManager::Initialize();
+        return;
+    }
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpJewelStore);
 }
 
 }  // namespace lark

@@ -123,6 +123,58 @@ Picture Saucer() {
     return p;
 }
 
+// A heap of cut stones that grows with the pack: one to six, in rows from the bottom.
+Picture JewelHeap(int stones) {
+    constexpr Vec2 kPlaces[] = {{0, -0.2f},      {-0.42f, -0.34f}, {0.42f, -0.34f},
+                                {-0.22f, 0.28f}, {0.22f, 0.28f},   {0, 0.66f}};
+    const Picture stone = Jewel();
+    Picture p;
+    const float scale = stones == 1 ? 0.8f : 0.48f;
+    // The lower stones last, so that they lie in front.
+    for (int k = stones - 1; k >= 0; --k) {
+        p.Stamp(stone, stones == 1 ? Vec2{0, 0} : kPlaces[k], scale);
+    }
+    return p;
+}
+
+template <int N>
+Picture JewelHeapOf() {
+    return JewelHeap(N);
+}
+
+// A pink pig with a coin slot on its back, its glass belly showing how full it is.
+Picture Pig(float fill) {
+    const Color pink = Hex(0xf49ac1);
+    Picture p;
+    p.Emboss(Polygon({{-0.5f, 0.42f}, {-0.28f, 0.78f}, {-0.16f, 0.46f}}), Darker(pink, 0.1f));
+    p.Emboss(Polygon({{0.5f, 0.42f}, {0.28f, 0.78f}, {0.16f, 0.46f}}), Darker(pink, 0.1f));
+    for (const float x : {-0.42f, 0.42f}) p.Emboss(Box({x, -0.7f}, {0.13f, 0.16f}, 0.05f), pink);
+    p.Emboss(Ellipse({0, -0.02f}, {0.86f, 0.7f}), pink);
+    const Shape belly = Ellipse({0, -0.12f}, {0.5f, 0.42f});
+    p.Fill(belly, Hex(0x5a3d63));
+    if (fill > 0) {
+        const float top = -0.54f + 0.84f * fill;
+        p.Fill(belly & Box({0, (top - 0.6f) / 2}, {0.6f, (top + 0.6f) / 2}), Hex(0x36c8f0),
+               Hex(0x1d8fc0));
+    }
+    p.Fill(Box({0, 0.56f}, {0.2f, 0.04f}, 0.03f), Darker(pink, 0.45f));
+    p.Emboss(Ellipse({0.74f, 0.02f}, {0.16f, 0.14f}), Lighter(pink, 0.2f));
+    for (const float y : {0.06f, -0.02f}) p.Fill(Circle({0.74f, y}, 0.03f), Darker(pink, 0.5f));
+    return p;
+}
+
+Picture PigEmpty() {
+    return Pig(0);
+}
+
+Picture PigHalf() {
+    return Pig(0.5f);
+}
+
+Picture PigFull() {
+    return Pig(1);
+}
+
 struct Item {
     std::string_view name;
     Picture (*paint)();
@@ -143,7 +195,16 @@ constexpr Item kItems[] = {{"Jewel", Jewel},
                            {"Item_Bomb", Bomb},
                            {"Booster_Rocket", RocketShip},
                            {"Booster_TNT", DynamiteBundle},
-                           {"Booster_UFO", Saucer}};
+                           {"Booster_UFO", Saucer},
+                           {"icon_jam_1", JewelHeapOf<1>},
+                           {"icon_jam_2", JewelHeapOf<2>},
+                           {"icon_jam_3", JewelHeapOf<3>},
+                           {"icon_jam_4", JewelHeapOf<4>},
+                           {"icon_jam_5", JewelHeapOf<5>},
+                           {"icon_jam_6", JewelHeapOf<6>},
+                           {"Pig_Empty", PigEmpty},
+                           {"Pig_Half", PigHalf},
+                           {"Pig_Full", PigFull}};
 
 }  // namespace
 

@@ -27,7 +27,21 @@ public:
     static void AppEvent_LEVEL_FAILED(int /*level*/, int /*gameMode*/, int /*seconds*/) {}
     static void AppEvent_LEVEL_CLEARED(int /*level*/, int /*gameMode*/) {}
 
+    // A step of a store purchase: IAP_REQUEST, IAP_SUCCES or IAP_FAIL.
+    static void AppEvent_PURCHASE_STEP(std::string_view /*step*/, std::string_view /*productId*/,
+                                       int /*receiptId*/, std::string_view /*restoreError*/) {}
+    // A purchase the server has accepted, by the jewels it brought.
+    static void AppEvent_PURCHASES(int /*jewels*/) {}
+    static void AppEvent_BUTTON_CLICKED(std::string_view /*button*/) {}
+
     static inline bool& isFirstPlay = rt::Static<bool>(false);
+};
+
+// Stand-in: the attribution service, switched off like the analytics.
+class AppEventForAppsFlyer {
+public:
+    template <class Purchase>
+    static void SendPurchaseEvent(const Purchase& /*purchase*/) {}
 };
 
 }  // namespace lark

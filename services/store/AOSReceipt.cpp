@@ -24,10 +24,40 @@ std::string EscapeForUrl(std::string_view text) {
     return escaped;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
+
+std::string UnescapeFromUrl(std::string_view text) {
+    std::string plain;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '+') {
+            plain += ' ';
+        } else if (c == '%' && k + 2 < text.size() && HexValue(text[k + 1]) >= 0 &&
+                   HexValue(text[k + 2]) >= 0) {
+            plain += static_cast<char>(HexValue(text[k + 1]) * 16 + HexValue(text[k + 2]));
+            k += 2;
+        } else {
+            plain += c;
+        }
+    }
+    return plain;
+}
 
 std::string ReceiptSignedData::Json() const {
     return EscapeForUrl(platform::json::Write(*this));
+}
+
+std::optional<ReceiptSignedData> ReceiptSignedData::FromJson(std::string_view escaped) {
+    std::optional<ReceiptSignedData> data;
+    ReadLayer(UnescapeFromUrl(escaped), data);
+    return data;
 }
 
 AOSReceipt::AOSReceipt(std::string_view rawReceipt) {

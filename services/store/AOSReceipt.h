@@ -80,7 +80,12 @@ struct SKUDetails {
 struct ReceiptSignedData : PayLoadJson {
     // URL-escaped.
     std::string Json() const;
+    // From Json's text; none for one that is not such a record.
+    static std::optional<ReceiptSignedData> FromJson(std::string_view escaped);
 };
+
+// Undoes ReceiptSignedData::Json's escapes: "+" is a space.
+std::string UnescapeFromUrl(std::string_view text);
 
 // A store receipt, taken apart. A layer that is missing or cannot be read stays empty.
 struct AOSReceipt {

@@ -5,8 +5,11 @@
 
 namespace lark {
 
-// Spends the player's jewels. Stand-in: when they run short it shows the jewel shop's template,
-// which is a notice until the shop is built.
+// Checks and spends the player's jewels, and is the one way to the jewel shop:
+//
+//   if (!PaymentManager::Instance()->CheckJewel(price)) return;  // The shop's way opened.
+//
+// Every popup that finds the player short of jewels goes through CheckJewel or PopUpJewelShop.
 class PaymentManager : public Singleton<PaymentManager> {
 public:
     // Answers the balance afterwards, which is saved at once. More than the balance is an error
@@ -21,9 +24,14 @@ public:
         DataManager::MyInfo().SetCash(jewels);
         DataManager::UserInfo().SaveDataToTextFile();
     }
-    // Whether the balance holds `jewel`; when not, the way to the jewel shop opens over the
-    // current popup.
+    // Whether the balance holds `jewel`; when not, PopUpJewelShop.
     bool CheckJewel(int jewel);
+    // Offline: the lost connection. A store that is not ready is started, and nothing opens. A
+    // player who never paid meets the starter pack, with the jewel store behind it; anyone else
+    // the jewel store. Each over the current popup.
+    void PopUpJewelShop();
+    // While the player has never paid.
+    bool IsAbleToOpenStarterPack() const;
 };
 
 }  // namespace lark

@@ -16,6 +16,7 @@
 #include "net/RequestEnums.h"
 #include "net/records/Requests.h"
 #include "runtime/audio/Audio.h"
+#include "services/store/IAPManager.h"
 #include "tests/support/FakeAdverts.h"
 #include "tests/support/LevelTest.h"
 
@@ -237,10 +238,12 @@ TEST_F(LevelResultTest, FiveMovesCostFiveHundredJewelsAndArriveWithTheFlight) {
         LoseFirstMove();
         Press("Buy");
         if (!buys) {
-            EXPECT_EQ(Popup()->gameObject().name.substr(0, 15), "PopUpJewelStore");
+            // Short: the way to the jewel shop. The level was entered without the title, so the
+            // store has yet to start: it starts, and nothing opens over the popup.
+            RunFrames(2);
+            EXPECT_TRUE(IAPManager::IsReady());
+            EXPECT_NE(dynamic_cast<PopUpLevelFailSlide*>(Popup()), nullptr);
             EXPECT_EQ(DataManager::MyInfo().cash, 499);
-            Popup()->Close();
-            ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
             continue;
         }
         EXPECT_EQ(DataManager::MyInfo().cash, 0);

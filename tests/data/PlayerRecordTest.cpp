@@ -17,7 +17,9 @@ TEST_F(PlayerRecordTest, TheFileKeepsItsKeysAndTheirOrder) {
               R"("boughtMove":0,"boughtStartPack":0,"starter_back_last_close_day":0,)"
               R"("level_try_all_count_this_session":0,"isPaymentUser":0,"lastDailyGiftDate":"",)"
               R"("clickedReviewButton":false,)"
-              R"("purchase":{"totlaPurchaseCount":0,"totlaPurchaseJewelCount":0}},)"
+              R"("purchase":{"totlaPurchaseCount":0,"totlaPurchaseJewelCount":0},)"
+              // The store orders taken, each marked in the same write as its grant: new, last.
+              R"("purchaseOrders":[]},)"
               R"("lifeData":{"life_count":5,"remainTime":1800,"unlimitedLifeEndDate":-1,)"
               R"("lastUpdatedDate":-1},"regDate":0,"tutorialProgressList":[]})");
 }

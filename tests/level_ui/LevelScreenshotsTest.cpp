@@ -98,6 +98,11 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
     ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
     RunSeconds(1);
     Shoot("continue", {"Panel", "Buy"});
+    // Short of jewels: the first Buy starts the store, which the title would have; the second
+    // finds a payer the jewel store, a notice in a level entered without the lobby.
+    Press("Buy");
+    RunFrames(2);
+    DataManager::StatisticInfo().isPaymentUser = 1;
     Press("Buy");
     ASSERT_TRUE(ShowsNamed("PopUpJewelStore"));
     RunSeconds(1);

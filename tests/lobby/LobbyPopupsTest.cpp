@@ -211,7 +211,12 @@ TEST_F(LobbyPopupsTest, WithoutLivesTheBonusLivesComeFirstAndLeadBackToTheExtraL
     DataManager::MyInfo().cash = 49;
     Tap("ExtraLevel");
     Tap("Buy");
-    EXPECT_EQ(Popup()->gameObject().name, "PopUpJewelStore") << "short of jewels: the shop";
+    // Short of jewels: the way to the shop, which offers a player who never paid the starter
+    // pack first.
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpStaterPack");
+    Popup()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpJewelStore");
     EXPECT_EQ(DataManager::MyInfo().cash, 49);
 }
 

@@ -149,10 +149,14 @@ protected:
 
 TEST_P(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheMap) {
     LaunchToLobby();
-    // The first entry of the day offers the daily gift; the store is never ready, so no starter
-    // pack follows.
+    // The first entry of the day offers the daily gift. The title has started the store, so the
+    // starter pack follows for a player who never paid, once a run.
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(Popup()->gameObject().name, "PopUpDailyGift");
+    Popup()->Close();
+    RunSeconds(1);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpStaterPack");
     CloseAllPopups();
     EXPECT_EQ(TextOf("Hearts"), "5");
     if (server) {
@@ -166,7 +170,9 @@ TEST_P(LobbyRoadTest, AFirstAndASecondStartGoFromTheTitleIntoALevelAndBackToTheM
     runtime().Quit();
     Restart();
     LaunchToLobby();
-    EXPECT_EQ(Popup(), nullptr);
+    ASSERT_NE(Popup(), nullptr) << "a new run offers the starter pack again";
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpStaterPack");
+    CloseAllPopups();
     ExpectMapOn(2, {{1, levelOneStars}});
     WinFromTheMap(2);
     ExpectMapOn(3, {{1, levelOneStars}});

@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "data/config/GameOptionInfo.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
@@ -11,11 +12,14 @@
 #include "lobby/popups/OptionPopup.h"
 #include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/shop/PiggyBank.h"
+#include "lobby/shop/ShopPopups.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
+#include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -109,8 +113,11 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     DataManager::MyInfo().LevelJump(21);
     Tap("Start");
     AwaitLobby();
-    // The daily gift stands in front of the reveal.
-    if (!PopupOf<PopUpNewStage>()) Popup()->Close();
+    // The daily gift and the starter pack stand in front of the reveal.
+    for (int k = 0; k < 3 && Popup() && !PopupOf<PopUpNewStage>(); ++k) {
+        Popup()->Close();
+        RunSeconds(1);
+    }
     ShootPopup<PopUpNewStage>("new_stage", "Sky");
     CloseAllPopups();
     RunSeconds(3);
@@ -149,6 +156,59 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     }
     Tap("ExtraLevel");
     ShootPopup<BuyLifePopup>("buy_life", "Buy");
+}
+
+// The shop popups over the lobby, the piggy bank empty, part-full and full, and the desktop
+// store's confirmation.
+TEST_F(LobbyScreenshotsTest, TheShops) {
+    LaunchToTitle();
+    GameOptionInfo::Piggy_on = true;
+    GameOptionInfo::Black_Friday_ON = true;
+    Tap("Start");
+    AwaitLobby();
+    GameOptionInfo::Piggy_on = GameOptionInfo::Black_Friday_ON = true;
+    GameOptionInfo::Piggy_start_level = GameOptionInfo::Black_Friday_Start_Level = 1;
+    CloseAllPopups();
+    PiggyBankData& bank = DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData;
+    bank = {.isLoaded = true, .code = 100, .piggyNeedCoin = 300, .piggyDiscountRate = 30};
+    ReenterLobby();
+    CloseAllPopups();
+    Shoot("lobby_shop_buttons", {"TopObjects", "SpecialOffer"});
+
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
+    ShootPopup<PopUpJewelStore>("jewel_store", "Buy");
+    CloseAllPopups();
+    popups.ShowPopup(&PopupLibrary::PopUpStaterPack);
+    ShootPopup<PopUpStaterPack>("starter_pack", "Buy");
+    CloseAllPopups();
+    popups.ShowPopup(&PopupLibrary::PopUpBlackFriday);
+    ShootPopup<PopUpBlackFriday>("special_offer", "Buy");
+    CloseAllPopups();
+    for (const auto& [saved, name] :
+         {std::pair{0, "piggy_empty"}, std::pair{120, "piggy_part_full"},
+          std::pair{450, "piggy_full"}}) {
+        bank.piggySavedCoin = saved;
+        popups.ShowPopup(&PopupLibrary::PopUpPiggyBank);
+        ShootPopup<PopUpPiggyBank>(name, "Info");
+        CloseAllPopups();
+    }
+    popups.ShowPopup(&PopupLibrary::PopUpPiggyBank);
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpPiggyBank>() != nullptr; }));
+    RunSeconds(1);
+    PopupOf<PopUpPiggyBank>()->ShowInfoPanel();
+    RunSeconds(0.5f);
+    Shoot("piggy_info", {"Panel"});
+    CloseAllPopups();
+
+    ASSERT_TRUE(IAPManager::IsReady());
+    popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpJewelStore>() != nullptr; }));
+    RunSeconds(1);
+    PopupOf<PopUpJewelStore>()->OnPurchase("lkp_jewel_5000", 5000);  // Under the blocker.
+    RunSeconds(0.5f);
+    Shoot("store_confirmation", {"Cancel", "Buy"});
+    Tap("Cancel");
 }
 
 }  // namespace

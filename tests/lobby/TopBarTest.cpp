@@ -138,9 +138,10 @@ TEST_F(TopBarTest, TheDailyGiftComesOncePerCalendarDay) {
     EXPECT_EQ(DataManager::StatisticInfo().lastDailyGiftDate, "250302");
     at(sys_days(2025y / March / 3) - 1s);
     EXPECT_FALSE(InitialPopUpSequenceController::CanDailyGift());
-    // The store is never ready, so the starter pack is never used up.
+    // The title has started the store: the starter pack is offered once a run.
+    EXPECT_TRUE(InitialPopUpSequenceController::CanPopUpStartPackPopUp());
+    EXPECT_TRUE(DataManager::StatisticInfo().didOpenStarterPackPopup);
     EXPECT_FALSE(InitialPopUpSequenceController::CanPopUpStartPackPopUp());
-    EXPECT_FALSE(DataManager::StatisticInfo().didOpenStarterPackPopup);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <regex>
 
+#include "platform/crypto/RsaKey.h"
 #include "platform/json/Json.h"
+#include "services/store/AOSReceipt.h"
+#include "services/store/ProductList.h"
 
 namespace lark::test {
 namespace {
@@ -20,10 +23,14 @@ struct Body {
     int bundle_id = 0;
     int earn_coins = 0;
     int reward_num = 0;
+    std::string productID;
+    std::string purchase_type;
+    std::string purchase_data;
+    std::string data_signature;
 
     void MapFields(platform::json::Fields& fields) {
         JSON_FIELDS(fields, messageIdx, vl_uid, device_id, type, iid, bundle_id, earn_coins,
-                    reward_num);
+                    reward_num, productID, purchase_type, purchase_data, data_signature);
     }
 };
 
@@ -58,6 +65,51 @@ std::string Verdict(bool enough) {
 
 GameServerDouble::Reply Ok(std::string body = R"({"result":true})") {
     return {200, std::move(body)};
+}
+
+// What the server reads of a signed purchase.
+struct SignedPurchase {
+    std::string orderId;
+    std::string productId;
+    int purchaseState = -1;
+
+    void MapFields(platform::json::Fields& fields) {
+        JSON_FIELDS(fields, orderId, productId, purchaseState);
+    }
+};
+
+constexpr int kHammer = 2;
+constexpr int kWild = 8;
+
+// As the game grants it.
+void Credit(GameServerDouble::Device& device, const std::string& productId) {
+    if (const std::optional<int> jewels = JewelsOfPack(productId)) {
+        device.jewels += *jewels;
+    } else if (productId == kStarterPackId) {
+        device.jewels += 1000;
+        device.items[kHammer] += 2;
+        device.items[kWild] += 2;
+    } else if (productId == kSpecialOfferId) {
+        device.jewels += 300;
+        device.items[kHammer] += 3;
+        device.unlimitedLifeSeconds += 10800;
+    } else {
+        device.jewels += device.piggyNeedCoin;
+        device.piggySavedCoin = 0;
+    }
+}
+
+// Every item and booster, as a server lists them.
+std::string ItemList(const GameServerDouble::Device& device) {
+    constexpr int kFirstItem = 2;
+    constexpr int kLastItem = 8;
+    std::string list;
+    for (int iid = kFirstItem; iid <= kLastItem; ++iid) {
+        const auto count = device.items.find(iid);
+        list += Text({list.empty() ? "" : ",", R"({"iid":)", std::to_string(iid), R"(,"item_cnt":)",
+                      std::to_string(count == device.items.end() ? 0 : count->second), "}"});
+    }
+    return "[" + list + "]";
 }
 
 constexpr const char* kMustSendPaths[] = {"/game/start",
@@ -104,10 +156,23 @@ void GameServerDouble::AddGameRoutes() {
         false);
     On(
         "/auth/login",
-        [newAccount](Device& device, const std::string&) {
+        [this, newAccount](Device& device, const std::string&) {
             newAccount(device);
+            const std::string spec = gameSpec_.empty() ? "" : ",\"game_spec\":" + gameSpec_;
             return Ok(Text({R"({"result":true,"data":{"myInfo":{"vl_uid":")", device.account,
-                            R"(","cash":)", std::to_string(device.jewels), "}}}"}));
+                            R"(","cash":)", std::to_string(device.jewels), R"(,"myItemList":)",
+                            ItemList(device), "}}", spec, "}"}));
+        },
+        false);
+    On(
+        "/ev_piggy_bank/info",
+        [](Device& device, const std::string&) {
+            return Ok(
+                Text({R"({"result":true,"data":{"code":)", std::to_string(device.piggyCode),
+                      R"(,"pid":1,"piggyNum":1,"piggyEachCoin":)",
+                      std::to_string(device.piggyEachCoin), R"(,"piggyNeedCoin":)",
+                      std::to_string(device.piggyNeedCoin), R"(,"piggySavedCoin":)",
+                      std::to_string(device.piggySavedCoin), R"(,"piggyDiscountRate":30}})"}));
         },
         false);
     On(
@@ -128,8 +193,8 @@ void GameServerDouble::AddGameRoutes() {
             const bool enough = device.jewels >= price;
             if (enough) {
                 device.jewels -= price;
-                const auto count = itemCounts_.find(read.bundle_id);
-                device.items[read.iid] += count == itemCounts_.end() ? 1 : count->second;
+                const auto bundle = bundleCounts_.find(read.bundle_id);
+                device.items[read.iid] += bundle == bundleCounts_.end() ? 1 : bundle->second;
             }
             return Ok(
                 Text({Verdict(enough), R"(,"data":{"remain_cash":)", std::to_string(device.jewels),
@@ -140,6 +205,37 @@ void GameServerDouble::AddGameRoutes() {
         On(
             path, [](Device&, const std::string&) { return Ok(); }, true);
     }
+    On(
+        "/shop/buy/cash",
+        [this](Device& device, const std::string& body) {
+            const Body read = Read(body);
+            const std::string data = UnescapeFromUrl(read.purchase_data);
+            SignedPurchase purchase;
+            const bool readable = static_cast<bool>(platform::json::ReadInto(data, purchase));
+            const std::string_view type = IsPackage(purchase.productId) ? "package" : "cash";
+            const bool valid = readable && !storeKey_.empty() &&
+                               platform::VerifyRsaSignature(storeKey_, data, read.data_signature) &&
+                               read.productID == purchase.productId &&
+                               IsRegisteredProduct(purchase.productId) &&
+                               purchase.purchaseState == 0 && read.purchase_type == type;
+            if (!valid) {
+                ++device.refusedPurchases;
+                return Ok(R"({"result":true,"data":{"isSuccess":false}})");
+            }
+            if (std::ranges::find(device.orders, purchase.orderId) == device.orders.end()) {
+                device.orders.push_back(purchase.orderId);
+                Credit(device, purchase.productId);
+            }
+            return Ok(R"({"result":true,"data":{"isSuccess":true}})");
+        },
+        true);
+    On(
+        "/saveLevelSuccessCount",
+        [](Device& device, const std::string&) {
+            device.piggySavedCoin += device.piggyEachCoin;
+            return Ok();
+        },
+        true);
     On(
         "/game/end",
         [](Device&, const std::string& body) {
@@ -166,14 +262,25 @@ void GameServerDouble::SetJewelUsePrice(int type, int price) {
     jewelUsePrices_[type] = price;
 }
 
-void GameServerDouble::SetItemPrice(int bundleId, int price) {
+void GameServerDouble::SetItemPrice(int bundleId, int price, int count) {
     const std::lock_guard lock(mutex_);
     itemPrices_[bundleId] = price;
+    bundleCounts_[bundleId] = count;
+}
+
+void GameServerDouble::SetStoreKey(std::string publicKey) {
+    const std::lock_guard lock(mutex_);
+    storeKey_ = std::move(publicKey);
+}
+
+void GameServerDouble::SetGameSpec(std::string gameSpec) {
+    const std::lock_guard lock(mutex_);
+    gameSpec_ = std::move(gameSpec);
 }
 
 void GameServerDouble::SetItemCount(int bundleId, int count) {
     const std::lock_guard lock(mutex_);
-    itemCounts_[bundleId] = count;
+    bundleCounts_[bundleId] = count;
 }
 
 void GameServerDouble::SetFaults(FaultPlan plan, std::chrono::milliseconds stall) {

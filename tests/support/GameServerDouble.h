@@ -17,8 +17,12 @@ namespace lark::test {
 // record per device (by the requests' "device_id") and applies a must-send request once: a number
 // that a device has used before gets the first answer again and changes nothing.
 //
-// Built in: "/auth/device", "/auth/login", "/cash/use" and "/item/buy" (which keep the jewel
-// balance), and a plain {"result":true} for the other must-send paths. On replaces or adds a path.
+// Built in: "/auth/device", "/auth/login" (with the jewels and items, and the game data set with
+// SetGameSpec), "/cash/use" and "/item/buy" (which keep the jewel balance and the items),
+// "/shop/buy/cash" (which checks a store purchase against the store's key and credits it once per
+// order, as the game's grants do), "/ev_piggy_bank/info" (a piggy bank that saves piggyEachCoin
+// per level won), and a plain {"result":true} for the other must-send paths. On replaces or adds
+// a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -32,10 +36,17 @@ public:
     struct Device {
         std::string account;  // Given out by "/auth/device" or "/auth/login".
         int jewels = 0;
-        std::map<int, int> items;      // Counts by item id.
-        std::vector<Applied> applied;  // In the order applied.
-        int repeats = 0;               // Must-send numbers seen again, and dropped.
-        int conflicts = 0;             // Numbers seen again on a different request.
+        std::map<int, int> items;         // Counts by item id.
+        std::vector<Applied> applied;     // In the order applied.
+        int repeats = 0;                  // Must-send numbers seen again, and dropped.
+        int conflicts = 0;                // Numbers seen again on a different request.
+        std::vector<std::string> orders;  // Store orders credited, in order.
+        int refusedPurchases = 0;
+        int unlimitedLifeSeconds = 0;
+        int piggyEachCoin = 50;
+        int piggyNeedCoin = 300;
+        int piggySavedCoin = 0;
+        int piggyCode = 100;
 
         int AppliedTo(std::string_view path) const;
     };
@@ -61,9 +72,14 @@ public:
     const std::filesystem::path& caFile() const { return loopback_.caFile(); }
 
     void On(const std::string& path, Route route, bool mustSend);
-    // Prices that "/cash/use" takes by use type and "/item/buy" by bundle id.
+    // Prices that "/cash/use" takes by use type and "/item/buy" by bundle id, and the items a
+    // bundle holds.
     void SetJewelUsePrice(int type, int price);
-    void SetItemPrice(int bundleId, int price);
+    void SetItemPrice(int bundleId, int price, int count = 1);
+    // The public key (base64) whose signatures "/shop/buy/cash" accepts.
+    void SetStoreKey(std::string publicKey);
+    // The game data ("game_spec", a JSON object) that the login sends along.
+    void SetGameSpec(std::string gameSpec);
     // How many items "/item/buy" credits for a bundle; 1 unless set.
     void SetItemCount(int bundleId, int count);
     // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
@@ -97,7 +113,9 @@ private:
     std::map<std::pair<std::string, int>, Seen> seen_;
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
-    std::map<int, int> itemCounts_;
+    std::map<int, int> bundleCounts_;
+    std::string storeKey_;
+    std::string gameSpec_;
     FaultPlan faults_;
     std::chrono::milliseconds stall_{0};
     int accounts_ = 0;

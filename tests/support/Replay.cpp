@@ -30,6 +30,7 @@ namespace {
 
 constexpr char kFolder[] = LARKSPIRE_TESTS_DIR "/board/replays";
 constexpr int kMaxFramesToAnswer = 3600;
+constexpr int kStaysFrames = 60;  // A second: long enough for a popup the tap opened to show.
 // Popups take taps once they have slid in.
 constexpr double kSlideInSeconds = 1;
 
@@ -53,12 +54,19 @@ Swap SwapFrom(const std::string& text) {
 struct Answer {
     std::string popup;
     std::string button;
+    bool stays = false;  // The tap changes nothing on the screen (", stays").
 };
 
 Answer AnswerFrom(const std::string& text) {
+    constexpr std::string_view kStays = ", stays";
     const std::size_t colon = text.find(": ");
     if (colon == std::string::npos) throw rt::Error("Not an answer: " + text);
-    return {text.substr(0, colon), text.substr(colon + 2)};
+    Answer answer{text.substr(0, colon), text.substr(colon + 2)};
+    if (answer.button.ends_with(kStays)) {
+        answer.button.resize(answer.button.size() - kStays.size());
+        answer.stays = true;
+    }
+    return answer;
 }
 
 // A level that answers popups is played as the game plays it: with the player's data, which must
@@ -122,11 +130,19 @@ public:
                 kMaxFramesToAnswer)) {
             throw rt::Error(rt::Format("{0} of {1} never took taps", buttonName, popupName));
         }
-        outcome_.road->push_back(rt::Format(
-            "{0}: {1} (moves {2}, score {3}, jewels {4})", popupName, buttonName, MovesLeft(),
-            ScoreController::Instance()->Score(), DataManager::MyInfo().cash));
+        outcome_.road->push_back(rt::Format("{0} (moves {1}, score {2}, jewels {3})", text,
+                                            MovesLeft(), ScoreController::Instance()->Score(),
+                                            DataManager::MyInfo().cash));
         const GameManager* level = GameManager::Instance();
         rt::Input::Current().Tap(rt::UiScreenPosition(*button));
+        if (answer.stays) {
+            runtime.RunFrames(kStaysFrames);
+            if (PopupManager::Instance()->GetActivePopup() != popup) {
+                throw rt::Error(rt::Format("{0} did not stay", text));
+            }
+            NoteTurn();
+            return;
+        }
         const auto settled = [level, popup] {
             const GameManager* now = GameManager::Instance();
             if (now != level) return now || rt::Scenes::Current().activeName() != "Ingame";
