@@ -16,7 +16,8 @@ using IconTable = std::map<std::string, rt::Ref<rt::GameObject>, std::less<>>;
 
 // By goal code: the object whose world position collected pieces fly to. The goal panel fills it.
 inline IconTable& GoalIcons() {
-    return rt::Static<IconTable>();
+    static IconTable& icons = rt::Static<IconTable>();
+    return icons;
 }
 
 // The panel's icon for the goal; none is an error line and null, and then nothing flies.
