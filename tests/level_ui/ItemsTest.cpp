@@ -343,11 +343,17 @@ TEST_F(ItemShopTest, ShortOfJewelsTheShopStaysAndTheJewelShopOpens) {
     Start(LevelFromPicture(kStill));
     DataManager::MyInfo().SetCash(29);
     PopUpIngameItemShop& shop = OpenShop(kHammer);
+    // The first Buy finds the store not started (the title starts it) and starts it; the second
+    // takes a player who has paid before to the jewel store.
+    Press("Buy");
+    RunFrames(2);
+    DataManager::StatisticInfo().isPaymentUser = 1;
     Press("Buy");
     EXPECT_EQ(DataManager::MyInfo().GetCash(), 29);
     EXPECT_EQ(Owned(kHammer), 3);
+    ASSERT_TRUE(
+        RunUntil([] { return Popup() && Popup()->gameObject().name == "PopUpJewelStore"; }));
     EXPECT_NE(Popup(), &shop);
-    EXPECT_THAT(Texts(), testing::Contains("Not enough jewels"));
 }
 
 TEST_F(ItemShopTest, AnItemTheCatalogueDoesNotSellCannotBeBought) {

@@ -106,7 +106,7 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
     Press("Buy");
     ASSERT_TRUE(ShowsNamed("PopUpJewelStore"));
     RunSeconds(1);
-    Shoot("jewel_notice", {"Panel", "OK"});
+    Shoot("level_jewel_store", {"Buy"});
     Popup()->Close();
     ASSERT_TRUE(Shows<PopUpLevelFailSlide>());
     Press("No thanks");

@@ -178,7 +178,12 @@ TEST_F(BoosterTest, ShortOfJewelsTheShopOpensTheWayToTheJewelShop) {
     Tap("Buy");
     EXPECT_EQ(DataManager::MyInfo().GetCash(), 10);
     EXPECT_EQ(Owned(kTnt), 3);
-    EXPECT_THAT(Texts(), ::testing::Contains("Not enough jewels"));
+    // A player who never paid meets the starter pack first, the jewel store behind it.
+    ASSERT_TRUE(
+        RunUntil([] { return Popup() && Popup()->gameObject().name == "PopUpStaterPack"; }));
+    Popup()->Close();
+    ASSERT_TRUE(
+        RunUntil([] { return Popup() && Popup()->gameObject().name == "PopUpJewelStore"; }));
 }
 
 // Against the test server: the three boosters bought at none, switched on, and placed.

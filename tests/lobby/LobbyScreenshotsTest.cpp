@@ -51,13 +51,15 @@ protected:
         shots_.Shoot(name, {rt::World::Current().FindByName("TopObjects"),
                             rt::World::Current().FindByName("Start"), sky});
     }
-    // The popup's panel and one of its buttons.
+    // The popup's panel and one of its buttons; or two parts of it, for a panel that its rows
+    // cover.
     template <class T>
-    void ShootPopup(const std::string& name, std::string_view button) {
+    void ShootPopup(const std::string& name, std::string_view button,
+                    std::string_view part = "Panel") {
         ASSERT_TRUE(RunUntil([] { return PopupOf<T>() != nullptr; })) << name;
         RunSeconds(1);
         const rt::GameObject& popup = Popup()->gameObject();
-        shots_.Shoot(name, {popup.FindChild("Panel"), popup.FindChild(button)});
+        shots_.Shoot(name, {popup.FindChild(part), popup.FindChild(button)});
     }
     static UIStageListController& Map() {
         return *rt::World::Current().Find<UIStageListController>();
@@ -177,7 +179,7 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
 
     PopupManager& popups = *PopupManager::Instance();
     popups.ShowPopup(&PopupLibrary::PopUpJewelStore);
-    ShootPopup<PopUpJewelStore>("jewel_store", "Buy");
+    ShootPopup<PopUpJewelStore>("jewel_store", "Buy", "Buy");
     CloseAllPopups();
     popups.ShowPopup(&PopupLibrary::PopUpStaterPack);
     ShootPopup<PopUpStaterPack>("starter_pack", "Buy");
@@ -198,7 +200,7 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
     RunSeconds(1);
     PopupOf<PopUpPiggyBank>()->ShowInfoPanel();
     RunSeconds(0.5f);
-    Shoot("piggy_info", {"Panel"});
+    Shoot("piggy_info", {"InfoPanel", "InfoClose"});
     CloseAllPopups();
 
     ASSERT_TRUE(IAPManager::IsReady());
@@ -207,7 +209,11 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
     RunSeconds(1);
     PopupOf<PopUpJewelStore>()->OnPurchase("lkp_jewel_5000", 5000);  // Under the blocker.
     RunSeconds(0.5f);
-    Shoot("store_confirmation", {"Cancel", "Buy"});
+    const rt::GameObject* confirmation = rt::World::Current().FindByName("StoreConfirmation");
+    ASSERT_TRUE(confirmation);
+    shots_.Shoot("store_confirmation",
+                 {confirmation->FindChild("Panel"), confirmation->FindChild("Cancel"),
+                  confirmation->FindChild("Buy")});
     Tap("Cancel");
 }
 
