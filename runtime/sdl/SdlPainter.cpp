@@ -450,8 +450,9 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
     const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
     if (SDL_RectEmpty(&target)) return;
 
-    const auto [r, g, b, a] = art::ToRgba(tint);
+    const auto rgba = art::ToRgba(tint);
     const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
+        const auto [r, g, b, a] = rgba;
         SDL_SetTextureColorMod(drawn, r, g, b);
         SDL_SetTextureAlphaMod(drawn, a);
         SDL_RenderCopy(renderer_, drawn, part, &target);
