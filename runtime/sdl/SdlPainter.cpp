@@ -474,8 +474,8 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureColorMod(texture, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(texture, rgba[3]);
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
