@@ -450,8 +450,9 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
     const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
     if (SDL_RectEmpty(&target)) return;
 
-    const auto [r, g, b, a] = art::ToRgba(tint);
+    const auto rgba = art::ToRgba(tint);
     const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
+        const auto [r, g, b, a] = rgba;
         SDL_SetTextureColorMod(drawn, r, g, b);
         SDL_SetTextureAlphaMod(drawn, a);
         SDL_RenderCopy(renderer_, drawn, part, &target);
@@ -473,8 +474,8 @@ void SdlPainter::Copy(const SizedTexture& image, const SDL_Rect* source, const P
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureColorMod(texture, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(texture, rgba[3]);
     SDL_RenderCopyEx(renderer_, texture, source, &target, clockwise, nullptr,
                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
