@@ -16,6 +16,7 @@
 #include "lobby/topbar/UITopUIGroupInfo.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
+#include "net/RequestEnums.h"
 #include "net/SafeText.h"
 #include "net/records/Requests.h"
 #include "net/records/VersionData.h"
@@ -62,7 +63,11 @@ void LoginScene::Start() {
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
     GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
-        GoogleMobileAdsManager::Instance()->InitAD(grade);
+        GoogleMobileAdsManager& ads = *GoogleMobileAdsManager::Instance();
+        ads.interstitialViewLog = [] {
+            NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
+        };
+        ads.InitAD(grade);
         OnAgeGrade();
     });
     if (versionText) versionText->text = rt::Format("Ver. {0}", kVersion);
