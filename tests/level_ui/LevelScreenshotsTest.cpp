@@ -9,6 +9,7 @@
 #include "runtime/ui/Canvas.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "tests/support/BoardPicture.h"
+#include "tests/support/ButtonsUnder.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -63,6 +64,8 @@ TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     RunSeconds(1);
     Shoot("hud", {"MOVES", "Pause", "BannerStrip"});
+    EXPECT_THAT(ButtonsUnder(*rt::World::Current().FindByName("BannerStrip")),
+                ::testing::IsEmpty());
     Manager().BtnPause();
     ASSERT_TRUE(Shows<PopUpOptionIngame>());
     RunSeconds(1);
