@@ -205,8 +205,11 @@ void BuildLoginScene(std::optional<int> level) {
         ui::AddButton(root, "Start", {{0, -300}, {560, 180}}, "Start", {0.16f, 0.62f, 0.36f});
     start.onClick.Add({&scene, &LoginScene::OnStartButtonClick});
     scene.startButton = &start.gameObject();
-    scene.versionText = &ui::AddText(root, "Version", {{-300, 60}, {420, 60}, {0.5f, 0}}, "", 40);
-    scene.vluidText = &ui::AddText(root, "Account", {{250, 60}, {520, 60}, {0.5f, 0}}, "", 40);
+    // Above the banner.
+    constexpr float kLineY = BannerAD::kHeight + 40;
+    scene.versionText =
+        &ui::AddText(root, "Version", {{-300, kLineY}, {420, 60}, {0.5f, 0}}, "", 40);
+    scene.vluidText = &ui::AddText(root, "Account", {{250, kLineY}, {520, 60}, {0.5f, 0}}, "", 40);
     scene.pressStartWhenShown = level.has_value();
     scene.onLoginHandled = {&scene,
                             [&scene, level] { rt::StartRoutine(&scene, CoLeaveTitle(level)); }};
