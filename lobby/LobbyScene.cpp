@@ -33,6 +33,7 @@
 #include "runtime/ui/Build.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
+#include "services/ads/GoogleMobileAdsManager.h"
 
 namespace lark {
 
@@ -143,6 +144,9 @@ namespace {
 constexpr int kTopBarOrder = 10;
 constexpr float kTopBarHeight = 170;
 constexpr float kBottomBarHeight = 240;
+// The bar reaches down under the banner; its buttons stay above it.
+constexpr float kBottomHeight = kBottomBarHeight + BannerAD::kHeight;
+constexpr float kButtonsAbove = BannerAD::kHeight / 2;
 constexpr float kSunSize = 240;
 constexpr rt::Color kBarColor{0.12f, 0.14f, 0.26f, 0.92f};
 constexpr rt::Color kHeartColor{0.92f, 0.3f, 0.4f};
@@ -204,19 +208,19 @@ void BuildLobbyScene() {
     auto& group = root.Add<rt::CanvasGroup>();
     // The background of the stage in view, the one it cross-fades from, and the blurred one of
     // a stage ahead of the player, each over the whole screen.
-    ThemeBackdrop& behind = AddThemeBackdrop(root, "BackgroundBehind", kSunSize, kBottomBarHeight);
+    ThemeBackdrop& behind = AddThemeBackdrop(root, "BackgroundBehind", kSunSize, kBottomHeight);
     behind.gameObject().SetActive(false);
     auto& themes = root.Add<ThemeManager>();
-    themes.BGLobby = &AddThemeBackdrop(root, "Background", kSunSize, kBottomBarHeight);
-    themes.BGBlur = &AddThemeBackdrop(root, "BackgroundBlur", kSunSize, kBottomBarHeight);
+    themes.BGLobby = &AddThemeBackdrop(root, "Background", kSunSize, kBottomHeight);
+    themes.BGBlur = &AddThemeBackdrop(root, "BackgroundBlur", kSunSize, kBottomHeight);
     themes.BGBlur->gameObject().SetActive(false);
 
     // Between the bars, so that no ball lies behind them.
     rt::GameObject& map = ui::AddRect(root, "Map", {});
     auto& mapRect = *map.Get<rt::RectTransform>();
     mapRect.Stretch();
-    mapRect.sizeDelta = {0, -(kTopBarHeight + kBottomBarHeight)};
-    mapRect.SetAnchoredPosition({0, (kBottomBarHeight - kTopBarHeight) / 2});
+    mapRect.sizeDelta = {0, -(kTopBarHeight + kBottomHeight)};
+    mapRect.SetAnchoredPosition({0, (kBottomHeight - kTopBarHeight) / 2});
     auto& list = map.Add<rt::ScrollView>();
     list.cellHeight = StageItemHeight();
     list.buildCell = BuildStageItem;
@@ -226,7 +230,7 @@ void BuildLobbyScene() {
 
     rt::GameObject& band =
         ui::AddRect(root, "ThemeTurningPoint",
-                    {.position = {0, (kBottomBarHeight - kTopBarHeight) / 2}, .size = {1080, 40}});
+                    {.position = {0, (kBottomHeight - kTopBarHeight) / 2}, .size = {1080, 40}});
     auto& turningPoint = band.Add<ThemeTurningPoint>();
     turningPoint.hideTargetBG = &behind;
     turningPoint.showTargetBG = themes.BGLobby;
@@ -235,24 +239,23 @@ void BuildLobbyScene() {
 
     UITopUIGroupInfo& top = BuildTopBar();
 
-    rt::GameObject& bottomAnchor = ui::AddRect(root, "BottomAnchor",
-                                               {.position = {0, kBottomBarHeight / 2},
-                                                .size = {1080, kBottomBarHeight},
-                                                .anchor = ui::kBottom});
-    rt::GameObject& bottom = ui::AddPanel(bottomAnchor, "BottomObjects",
-                                          {.size = {1080, kBottomBarHeight}}, kBarColor, 0)
-                                 .gameObject();
+    rt::GameObject& bottomAnchor = ui::AddRect(
+        root, "BottomAnchor",
+        {.position = {0, kBottomHeight / 2}, .size = {1080, kBottomHeight}, .anchor = ui::kBottom});
+    rt::GameObject& bottom =
+        ui::AddPanel(bottomAnchor, "BottomObjects", {.size = {1080, kBottomHeight}}, kBarColor, 0)
+            .gameObject();
     auto& bars = root.Add<UILobbyMain>();
     bars.bottomObjects = &bottom;
     bars.topUIGroupInfo = &top;
 
     auto& lobby = root.Add<LobbyScene>();
-    rt::Button& start = ui::AddButton(bottom, "Start", {{0, 0}, {460, 170}}, "");
+    rt::Button& start = ui::AddButton(bottom, "Start", {{0, kButtonsAbove}, {460, 170}}, "");
     start.onClick.Add({&lobby, &LobbyScene::OnStartButton});
     lobby.playLevelNo = start.gameObject().GetInChildren<rt::Text>();
     lobby.playLevelNo->style.fontSize = 80;
-    rt::Button& extra =
-        ui::AddButton(bottom, "ExtraLevel", {{380, 0}, {250, 150}}, "Extra", kExtraColor);
+    rt::Button& extra = ui::AddButton(bottom, "ExtraLevel", {{380, kButtonsAbove}, {250, 150}},
+                                      "Extra", kExtraColor);
     extra.onClick.Add({&lobby, &LobbyScene::OnRandomLevelStart});
     bars.btnMaxLevel = &extra.gameObject();
     bars.buttons = {&start, &extra};

@@ -56,7 +56,7 @@ void BonusLifePopup::OnADRewardButton() {
         return;
     }
     myLog.Log("OnADRewardButton button");
-    AskForAdvert(Enum_AD_Type::life_Popup, [self = rt::Ref<BonusLifePopup>(this)](bool result) {
+    AskForAdvert(Enum_AD_Type::Life_Popup, [self = rt::Ref<BonusLifePopup>(this)](bool result) {
         if (self) self->RewardADResult(result);
     });
 }
@@ -123,7 +123,7 @@ void BuyLifePopup::OnBuyButton() {
 void BuyLifePopup::ShowRewardAD() {
     if (GlobalFunctions::IsOffline()) return ShowConnectionLost();
     myLog.Log("OnADRewardButton button");
-    AskForAdvert(Enum_AD_Type::life_Popup, [self = rt::Ref<BuyLifePopup>(this)](bool result) {
+    AskForAdvert(Enum_AD_Type::Life_Popup, [self = rt::Ref<BuyLifePopup>(this)](bool result) {
         if (self) self->RewardADResult(result);
     });
 }

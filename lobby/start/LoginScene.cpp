@@ -17,6 +17,7 @@
 #include "lobby/topbar/UITopUIGroupInfo.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
+#include "net/RequestEnums.h"
 #include "net/SafeText.h"
 #include "net/records/Requests.h"
 #include "net/records/VersionData.h"
@@ -65,7 +66,11 @@ void LoginScene::Start() {
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
     GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
-        GoogleMobileAdsManager::Instance()->InitAD(grade);
+        GoogleMobileAdsManager& ads = *GoogleMobileAdsManager::Instance();
+        ads.interstitialViewLog = [] {
+            NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
+        };
+        ads.InitAD(grade);
         OnAgeGrade();
     });
     if (versionText) versionText->text = rt::Format("Ver. {0}", kVersion);
@@ -209,8 +214,11 @@ void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLe
         ui::AddButton(root, "Start", {{0, -300}, {560, 180}}, "Start", {0.16f, 0.62f, 0.36f});
     start.onClick.Add({&scene, &LoginScene::OnStartButtonClick});
     scene.startButton = &start.gameObject();
-    scene.versionText = &ui::AddText(root, "Version", {{-300, 60}, {420, 60}, {0.5f, 0}}, "", 40);
-    scene.vluidText = &ui::AddText(root, "Account", {{250, 60}, {520, 60}, {0.5f, 0}}, "", 40);
+    // Above the banner.
+    constexpr float kLineY = BannerAD::kHeight + 40;
+    scene.versionText =
+        &ui::AddText(root, "Version", {{-300, kLineY}, {420, 60}, {0.5f, 0}}, "", 40);
+    scene.vluidText = &ui::AddText(root, "Account", {{250, kLineY}, {520, 60}, {0.5f, 0}}, "", 40);
     scene.pressStartWhenShown = level.has_value();
     scene.onLoginHandled = {&scene, [&scene, level, onLevelNotStored] {
                                 rt::StartRoutine(&scene, CoLeaveTitle(level, onLevelNotStored));

@@ -4,6 +4,7 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/tween/Tween.h"
+#include "services/ads/GoogleMobileAdsManager.h"
 
 namespace rt {
 class Button;
@@ -19,7 +20,7 @@ class UILobbyMain final : public rt::Behaviour {
 public:
     static constexpr float MoveSize = 180;
     static constexpr float TweenDuration = 0.5f;
-    static constexpr float kBottomHidden = -240;
+    static constexpr float kBottomHidden = -240 - BannerAD::kHeight;
 
     static UILobbyMain* Instance() { return instance_; }
 

@@ -127,6 +127,7 @@ TEST_F(LevelResultTest, AFinaleMakesNoMoreRocketsThanCandidatesAndNothingFromNoM
     } cases[] = {{1, 0}, {99, 45}};  // Every open slot of the five columns is a candidate.
     for (const auto& [moves, rockets] : cases) {
         Restart();
+        adverts.StartAdverts();
         LevelPlayer player(Winnable(moves));
         player.Begin();
         player.Play(kFirstMove);
@@ -233,6 +234,7 @@ TEST_F(LevelResultTest, FiveMovesCostFiveHundredJewelsAndArriveWithTheFlight) {
     } cases[] = {{500, true}, {499, false}};
     for (const auto& [jewels, buys] : cases) {
         Restart();
+        adverts.StartAdverts();
         SwitchTo(Losable());
         DataManager::MyInfo().cash = jewels;
         LoseFirstMove();
@@ -297,10 +299,11 @@ TEST_F(LevelResultTest, EachEarnedThreeMovesReportsOneAdvertView) {
     } cases[] = {{false, true, true, 1}, {false, false, true, 1}, {false, true, false, 0},
                  {true, true, true, 1},  {true, false, true, 1},  {true, true, false, 0}};
     for (const auto& [restartPopup, ready, rewards, reports] : cases) {
-        Restart();
-        SwitchTo(Losable());
         adverts.ready = ready;
         adverts.rewards = rewards;
+        Restart();
+        adverts.StartAdverts();
+        SwitchTo(Losable());
         int views = 0;
         NetworkClient::Instance()->networkCore().kept.Add(
             {this, [&views](const NetEvent& ev) {
@@ -332,6 +335,7 @@ TEST_F(LevelResultTest, TheExtraMovesPopupShowsAnInterstitialOnAnEvenTryCount) {
     } cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {2, true}, {1, true}};
     for (const auto& [tries, advert] : cases) {
         Restart();
+        adverts.StartAdverts();
         SwitchTo(Losable());
         adverts.rewards = false;
         LoseFirstMove();
@@ -362,6 +366,7 @@ TEST_F(LevelResultTest, EachRoadToTheRestartPopupSendsOneFailCountOnline) {
                  {Road::SkipOfferAfterAdvert, false, 0}};
     for (const auto& [road, online, counts] : cases) {
         Restart();
+        adverts.StartAdverts();
         SwitchTo(LosableAndRefilled());
         adverts.rewards = road != Road::AdvertFails;
         int sent = 0;
@@ -498,6 +503,7 @@ TEST_F(LevelResultTest, TheScoreCountsStarsAtTheirThresholdsAndStartsAgainWithEa
     EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), 50);
 
     Restart();
+    adverts.StartAdverts();
     LevelPlayer again(level);
     again.Begin();
     EXPECT_EQ(ScoreManager::Instance()->totalScore().Get(), 0);
@@ -513,6 +519,7 @@ TEST_F(LevelResultTest, AnInterstitialIsDueAtExactlyItsCountAndLevel) {
                  {1, 12, 12, 1, false}, {0, 7, 7, 1, false}};
     for (const auto& c : cases) {
         Restart();
+        adverts.StartAdverts();
         GameOptionInfo::Ad_interstitial_on = true;
         GlobalDataStorage::Instance()->levelSuccessTotalCount = c.successesBefore;
         LevelData level = Winnable(1);

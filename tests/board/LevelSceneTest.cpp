@@ -30,6 +30,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/Text.h"
+#include "services/ads/GoogleMobileAdsManager.h"
 #include "tests/support/BoardTest.h"
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/LevelTest.h"
@@ -259,10 +260,12 @@ TEST_F(LevelSceneTest, ALostLevelCanBeTriedAgainOrLeft) {
         ASSERT_TRUE(
             RunUntil([] { return dynamic_cast<PopUpIngameMoveRewardAD*>(Popup()) != nullptr; }));
         Press("No thanks");
+        RunFrames(2);  // The advert comes up on the next frame.
         EXPECT_EQ(rt::World::Current().FindByName("AdvertOverlay") != nullptr, interstitial);
         ASSERT_TRUE(RunUntil([] { return !rt::World::Current().FindByName("AdvertOverlay"); }));
         ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelRestart*>(Popup()) != nullptr; }));
     };
+    GoogleMobileAdsManager::Instance()->InitAD(Enum_AgeGrade::MaturAudience);  // As the title does.
     SwitchTo(level);
     lose(false);
     Press("Start");

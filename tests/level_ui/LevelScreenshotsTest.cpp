@@ -9,7 +9,9 @@
 #include "level_ui/popups/PopUpLevelSuccess.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/Canvas.h"
+#include "services/ads/GoogleMobileAdsManager.h"
 #include "tests/support/BoardPicture.h"
+#include "tests/support/ButtonsUnder.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -20,7 +22,11 @@ namespace {
 class LevelScreenshotsTest : public LevelTest {
 protected:
     LevelScreenshotsTest() { OpenWindow(); }
-    void OpenWindow() { shots_.Open(runtime()); }
+    // And starts the desktop's adverts, as the title does.
+    void OpenWindow() {
+        shots_.Open(runtime());
+        GoogleMobileAdsManager::Instance()->InitAD(Enum_AgeGrade::MaturAudience);
+    }
     // The picture must show each of these parts of the active popup, else of the scene.
     void Shoot(const std::string& name, std::initializer_list<std::string_view> parts) {
         std::vector<const rt::GameObject*> regions;
@@ -59,7 +65,9 @@ TEST_F(LevelScreenshotsTest, TheHudAndThePopupsOfALevel) {
     Shoot("start_slide", {"Panel"});
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
     RunSeconds(1);
-    Shoot("hud", {"MOVES", "Pause"});
+    Shoot("hud", {"MOVES", "Pause", "BannerStrip"});
+    EXPECT_THAT(ButtonsUnder(*rt::World::Current().FindByName("BannerStrip")),
+                ::testing::IsEmpty());
     rt::Input::Current().Tap(rt::UiScreenPosition(*rt::World::Current().FindByName("Item5")));
     RunFrames(3);
     Shoot("item_selected", {"MOVES", "Pause"});
@@ -122,8 +130,9 @@ TEST_F(LevelScreenshotsTest, ThePopupsOfALoss) {
     ASSERT_TRUE(Shows<PopUpIngameMoveRewardAD>());
     device.reachable = true;
     Press("Watch");
-    RunSeconds(0.5f);
-    shots_.Shoot("advert_overlay", {rt::World::Current().FindByName("Curtain")});
+    RunFrames(30);  // Real time: the advert stops the game.
+    shots_.Shoot("advert_overlay", {rt::World::Current().FindByName("AdvertPanel"),
+                                    rt::World::Current().FindByName("Skip")});
     ASSERT_TRUE(RunUntil([] { return LevelPlayer::IsPlayersTurn() && Moves() == 3; }));
 
     IngameDataStorage::Instance()->moveCount.Set(1);

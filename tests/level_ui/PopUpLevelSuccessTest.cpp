@@ -184,6 +184,7 @@ TEST_F(PopUpLevelSuccessTest, TheRewardBoxComesFirstAndClaimingItBringsBackTheBu
 TEST_F(PopUpLevelSuccessTest, TheInterstitialComesOnAnEvenTryCount) {
     for (const int tries : {0, 1, 2, 3, 4}) {
         Restart();
+        adverts.StartAdverts();
         LevelData level = LevelFromPicture(kTwoMoves);
         SwitchTo(level);
         ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));

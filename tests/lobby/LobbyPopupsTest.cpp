@@ -252,7 +252,7 @@ TEST_F(LobbyPopupsTest, TheLivesAdvertsGiveFiveLivesOnlyWhenWatched) {
             }
             Tap("Watch");
             RunSeconds(1);
-            EXPECT_THAT(adverts.rewardedShown, ElementsAre(Enum_AD_Type::life_Popup));
+            EXPECT_THAT(adverts.rewardedShown, ElementsAre(Enum_AD_Type::Life_Popup));
             EXPECT_EQ(LifeSystem::Instance()->CurrentLifeCount(), watched ? 5 : 0);
             EXPECT_EQ(TakeErrors().size(), watched ? 0U : 1U) << "an advert not watched is noted";
             CloseAllPopups();

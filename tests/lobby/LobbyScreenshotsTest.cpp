@@ -16,11 +16,14 @@
 #include "lobby/shop/ShopPopups.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Preferences.h"
+#include "runtime/time/Clock.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
+#include "services/ads/GoogleMobileAdsManager.h"
 #include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/ButtonsUnder.h"
 #include "tests/support/OffscreenShots.h"
 
 namespace lark::test {
@@ -215,6 +218,38 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
                  {confirmation->FindChild("Panel"), confirmation->FindChild("Cancel"),
                   confirmation->FindChild("Buy")});
     Tap("Cancel");
+}
+
+// The desktop's adverts: the banner under the lobby's buttons, and a rewarded advert.
+TEST_F(LobbyScreenshotsTest, TheBannerAndAnAdvertInTheLobby) {
+    GoogleMobileAdsManager::Install(nullptr);
+    LaunchToTitle();
+    StoreLevelsUpTo(40);
+    DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    RunSeconds(2);
+    const rt::GameObject* banner = rt::World::Current().FindByName("BannerStrip");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(rt::World::Current().FindByName("ExtraLevel")->activeInHierarchy());
+    Shoot("lobby_banner", {"BannerStrip", "Start", "ExtraLevel", "TopObjects"});
+    EXPECT_THAT(ButtonsUnder(*banner), ::testing::IsEmpty());
+
+    Tap("Start");
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpMaxLevelAlert>() != nullptr; }));
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([] { return PopupOf<PopUpRandomLevelStart>() != nullptr; }));
+    RunSeconds(1);
+    Tap("+3 Moves");
+    RunFrames(30);  // Real time: the advert stops the game.
+    Shoot("lobby_advert", {"AdvertPanel", "Skip"});
+    Tap("Skip");
+    RunFrames(2);
+    EXPECT_EQ(rt::World::Current().FindByName("AdvertOverlay"), nullptr);
+    EXPECT_GT(rt::Clock::Current().timeScale, 0);
+    // Unrewarded, and the level cannot start without a server.
+    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("광고 보상 획득 실패.")));
 }
 
 }  // namespace

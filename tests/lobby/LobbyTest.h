@@ -43,8 +43,8 @@ protected:
     // The text of the active object of that name.
     static std::string TextOf(std::string_view name);
 
-    // Ready, and each advert rewards at once.
-    FakeAdverts adverts;
+    // Started by the title; ready, and each advert rewards at once.
+    FakeAdverts adverts{false};
 };
 
 }  // namespace lark::test
