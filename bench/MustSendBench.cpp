@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -111,8 +112,10 @@ double MemoryMb(const std::string& figure) {
     return 0;
 }
 
-// Starts the peak resident size afresh from the present one.
+// Starts the peak resident size afresh from the present one, less what the allocator keeps freed:
+// a start would reuse it unseen.
 void ResetPeakMemory() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
