@@ -1,4 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "net/NetworkClient.h"
 #include "net/records/Requests.h"
@@ -12,8 +17,10 @@ using lark::NetEventPtr;
 // The figure that counts is of the release build; the sanitizers' build only shows they still run.
 #ifdef NDEBUG
 constexpr int kLongQueue = 10000;
+constexpr int kHugeQueue = 100000;
 #else
 constexpr int kLongQueue = 1000;
+constexpr int kHugeQueue = 2000;
 #endif
 
 NetEventPtr LevelEnd(int number) {
@@ -95,6 +102,23 @@ void ReadParkedQueue(benchmark::State& state) {
 }
 BENCHMARK(ReadParkedQueue)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
 
+// A figure of /proc/self/status in MB ("VmHWM", the peak resident size, or "VmRSS"); 0 where
+// there is none.
+double MemoryMb(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure + ":")) return std::stod(line.substr(figure.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+// Starts the peak resident size afresh from the present one, less what the allocator keeps freed:
+// a start would reuse it unseen.
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // A start of the game and its quit, with that many requests parked by an earlier run: the queue
 // files are read once, and an unchanged queue is not written again.
 void StartAndQuitWithParked(benchmark::State& state) {
@@ -106,13 +130,23 @@ void StartAndQuitWithParked(benchmark::State& state) {
         Park(static_cast<int>(state.range()));
         runtime.Quit();
     }
+    double peakMb = 0;
     for (auto _ : state) {
+        ResetPeakMemory();
+        const double before = MemoryMb("VmRSS");
         rt::Runtime runtime(config);
         benchmark::DoNotOptimize(
             lark::NetworkClient::Instance()->networkCore().GetFailedMsgQSize());
         runtime.Quit();
+        peakMb = std::max(peakMb, MemoryMb("VmHWM") - before);
     }
+    // How much more memory than before the start the run held at most.
+    state.counters["peak_MB"] = peakMb;
 }
-BENCHMARK(StartAndQuitWithParked)->Arg(0)->Arg(kLongQueue)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAndQuitWithParked)
+    ->Arg(0)
+    ->Arg(kLongQueue)
+    ->Arg(kHugeQueue)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace platform::json {
 namespace {
@@ -44,6 +46,14 @@ struct Everything : Header {
         Header::MapFields(fields);
         JSON_FIELDS(fields, on, small, ratio, text, suit, at, path, numbers, table, maybe, shared);
     }
+};
+
+struct Note {
+    std::string text;
+    std::int64_t whole = 0;
+    double real = 0;
+
+    void MapFields(Fields& fields) { JSON_FIELDS(fields, text, whole, real); }
 };
 
 struct Tree {
@@ -126,6 +136,118 @@ TEST(Json, WhatJsonCannotHoldIsStillWrittenAsReadableText) {
     EXPECT_EQ(reread->text, "a\uFFFD");
     EXPECT_EQ(reread->ratio, 0);
     EXPECT_EQ(reread->shared.size(), 1u);
+}
+
+// Texts of every kind of byte, the broken UTF-8 sequences among them.
+std::vector<std::string> AssortedTexts() {
+    std::vector<std::string> texts = {"",
+                                      "plain",
+                                      "\"\\/\b\f\n\r\t\x01\x1f\x7f",
+                                      std::string("nul\0in", 6),
+                                      "é€𝄞",
+                                      "\xc3",
+                                      "\xc0\xaf",
+                                      "\xed\xa0\x80",
+                                      "\xf4\x90\x80\x80",
+                                      "a\xff"
+                                      "b\xe2\x82"};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 500; ++i) {
+        std::string text;
+        for (int length = i % 12; length > 0; --length) {
+            state = state * 1103515245 + 12345;
+            text += static_cast<char>(state >> 16);
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Stored files were written by the library; a text must come out exactly as it did.
+TEST(Json, TextsAreWrittenAsTheLibraryWritesThem) {
+    for (const std::string& text : AssortedTexts()) {
+        const std::string written = Write(Note{.text = text});
+        const std::string expected =
+            nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        EXPECT_EQ(written.substr(8, written.find(",\"whole\"") - 8), expected);
+    }
+}
+
+TEST(Json, TextsAreReadAsTheLibraryReadsThem) {
+    std::vector<std::string> members;
+    for (const std::string& text : AssortedTexts()) members.push_back(text);
+    for (const char* escaped :
+         {R"(\u0041\u00e9\u20AC)", R"(\ud834\udd1e)", R"(\u0000)", R"(\ud800)", R"(\udc00)",
+          R"(\ud834\u0041)", R"(\u12)", R"(\u-123)", R"(\x)", "tab\there"}) {
+        members.push_back(escaped);
+    }
+    for (const std::string& member : members) {
+        const std::string text = R"({"text":")" + member + R"("})";
+        const Result<Note> read = Read<Note>(text);
+        const auto expected = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_EQ(static_cast<bool>(read), !expected.is_discarded()) << text;
+        if (read) {
+            EXPECT_EQ(read->text, expected["text"].get<std::string>()) << text;
+        }
+    }
+}
+
+TEST(Json, NumbersAreReadAsTheLibraryReadsThem) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> whole;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"1.0", 1},
+        {"1e2", 100},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775807", INT64_MAX},
+        {"9007199254740993", 9007199254740993},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"123456789012345678901234", std::nullopt},
+        {"0.5", std::nullopt},
+        {"1e-400", 0},
+        {"01", std::nullopt},
+        {"1.", std::nullopt},
+        {"+1", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& [number, whole] : cases) {
+        const std::string text = std::string(R"({"whole":)") + number + "}";
+        const Result<Note> read = Read<Note>(text);
+        EXPECT_EQ(read ? std::optional(read->whole) : std::nullopt, whole) << text;
+        const auto expected = nlohmann::json::parse(text, nullptr, false);
+        const std::string real = std::string(R"({"real":)") + number + "}";
+        const Result<Note> readReal = Read<Note>(real);
+        if (expected.is_discarded()) {
+            EXPECT_FALSE(readReal) << real;
+        } else {
+            ASSERT_TRUE(readReal) << real;
+            EXPECT_EQ(readReal->real, expected["whole"].get<double>()) << real;
+        }
+    }
+}
+
+TEST(Json, ARepeatedMemberCountsOnceWithItsLastValue) {
+    const Result<Everything> record =
+        Read<Everything>(R"({"at":{"x":1,"x":2},"table":{"a":[1],"b":[2],"a":null}})");
+    ASSERT_TRUE(record) << record.error();
+    EXPECT_EQ(record->at.x, 2);
+    EXPECT_THAT(record->table, ElementsAre(std::pair{std::string("b"), std::vector{2}}));
+}
+
+TEST(Json, OnlyWellFormedTextIsRead) {
+    for (const char* text :
+         {"", " ", "{", "}", R"({"x":1,})", R"({"x" 1})", R"({x:1})", "[1,]", "[1 2]", "tru", "nul",
+          R"({"x":1}})", "\xef\xbb\xbf{}", R"({"x":"a)", "{\"x\":\"a\nb\"}", " {} "}) {
+        const bool libraryTakes = !nlohmann::json::parse(text, nullptr, false).is_discarded();
+        EXPECT_EQ(static_cast<bool>(Read<Point>(text)), libraryTakes) << text;
+    }
 }
 
 }  // namespace
