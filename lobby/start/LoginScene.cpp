@@ -21,11 +21,13 @@
 #include "net/records/VersionData.h"
 #include "runtime/core/Format.h"
 #include "runtime/core/Scenes.h"
+#include "runtime/storage/Preferences.h"
 #include "runtime/ui/Build.h"
 #include "services/AdvertisingId.h"
 #include "services/AssetBundleDataManager.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/age/GoogleFamilyPolicyManager.h"
+#include "services/age/GoogleFamilyPolicyPopup.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/social/FacebookLogin.h"
 #include "services/store/IAPManager.h"
@@ -61,10 +63,17 @@ void LoginScene::Start() {
     NetworkClient::Instance()->ProcessUnsentMessages();
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
-    GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
-        GoogleMobileAdsManager::Instance()->InitAD(grade);
+    if (pressStartWhenShown && !rt::Preferences::Current().Has(GoogleFamilyPolicyManager::GFPKey)) {
+        // The developer's road into a level asks no one, as the automatic test road does.
+        GoogleMobileAdsManager::Instance()->InitAD(Enum_AgeGrade::MaturAudience);
         OnAgeGrade();
-    });
+    } else {
+        GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy(
+            "vq", "1", [scene = rt::Ref<LoginScene>(this)](Enum_AgeGrade grade) {
+                GoogleMobileAdsManager::Instance()->InitAD(grade);
+                if (scene) scene->OnAgeGrade();
+            });
+    }
     if (versionText) versionText->text = rt::Format("Ver. {0}", kVersion);
     if (vluidText) {
         const std::string id = DataManager::GetVLUID();
@@ -208,6 +217,7 @@ void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLe
     scene.versionText = &ui::AddText(root, "Version", {{-300, 60}, {420, 60}, {0.5f, 0}}, "", 40);
     scene.vluidText = &ui::AddText(root, "Account", {{250, 60}, {520, 60}, {0.5f, 0}}, "", 40);
     scene.pressStartWhenShown = level.has_value();
+    AddGoogleFamilyPolicyManager(BuildGoogleFamilyPolicyPopup);
     scene.onLoginHandled = {&scene, [&scene, level, onLevelNotStored] {
                                 rt::StartRoutine(&scene, CoLeaveTitle(level, onLevelNotStored));
                             }};
