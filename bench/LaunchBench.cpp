@@ -51,6 +51,7 @@ struct Launch {
 class GameProcess {
 public:
     explicit GameProcess(std::vector<std::string> arguments, const char* pixel = kStartButton) {
+        StoreAnAdultsAge();
         arguments.insert(arguments.begin(), LARKSPIRE_GAME);
         for (const char* option : {"--data-dir", "--cache-dir"}) {
             arguments.push_back(option);
@@ -162,6 +163,17 @@ public:
     double processorSeconds() const { return processorSeconds_; }
 
 private:
+    // The age gate would otherwise stand over the title's Start button on a first start.
+    void StoreAnAdultsAge() const {
+        using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
+        const long long ticks =
+            621'355'968'000'000'000LL +
+            std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::ofstream(folder_.path() / "preferences.json")
+            << R"({"GFPAgeGrade": 30, "GFPAgeGradeRegDate": ")"
+            << static_cast<long long>(static_cast<unsigned long long>(ticks) | (1ULL << 63))
+            << "\"}";
+    }
     static double Seconds(const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     }

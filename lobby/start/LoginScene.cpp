@@ -23,11 +23,13 @@
 #include "net/records/VersionData.h"
 #include "runtime/core/Format.h"
 #include "runtime/core/Scenes.h"
+#include "runtime/storage/Preferences.h"
 #include "runtime/ui/Build.h"
 #include "services/AdvertisingId.h"
 #include "services/AssetBundleDataManager.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/age/GoogleFamilyPolicyManager.h"
+#include "services/age/GoogleFamilyPolicyPopup.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/social/FacebookLogin.h"
 #include "services/store/IAPManager.h"
@@ -65,14 +67,20 @@ void LoginScene::Start() {
     if (PurchaseRoad::HasInstance()) PurchaseRoad::Instance()->Close();
     DataManager::Instance()->InitAllData();
     StartRoutine(CoTitleSound());
-    GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy("vq", "1", [this](Enum_AgeGrade grade) {
-        GoogleMobileAdsManager& ads = *GoogleMobileAdsManager::Instance();
-        ads.interstitialViewLog = [] {
-            NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
-        };
-        ads.InitAD(grade);
+    GoogleMobileAdsManager::Instance()->interstitialViewLog = [] {
+        NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
+    };
+    if (pressStartWhenShown && !rt::Preferences::Current().Has(GoogleFamilyPolicyManager::GFPKey)) {
+        // The developer's road into a level asks no one, as the automatic test road does.
+        GoogleMobileAdsManager::Instance()->InitAD(Enum_AgeGrade::MaturAudience);
         OnAgeGrade();
-    });
+    } else {
+        GoogleFamilyPolicyManager::CheckGoogleFamilyPolicy(
+            "vq", "1", [scene = rt::Ref<LoginScene>(this)](Enum_AgeGrade grade) {
+                GoogleMobileAdsManager::Instance()->InitAD(grade);
+                if (scene) scene->OnAgeGrade();
+            });
+    }
     if (versionText) versionText->text = rt::Format("Ver. {0}", kVersion);
     if (vluidText) {
         const std::string id = DataManager::GetVLUID();
@@ -220,6 +228,7 @@ void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLe
         &ui::AddText(root, "Version", {{-300, kLineY}, {420, 60}, {0.5f, 0}}, "", 40);
     scene.vluidText = &ui::AddText(root, "Account", {{250, kLineY}, {520, 60}, {0.5f, 0}}, "", 40);
     scene.pressStartWhenShown = level.has_value();
+    AddGoogleFamilyPolicyManager(BuildGoogleFamilyPolicyPopup);
     scene.onLoginHandled = {&scene, [&scene, level, onLevelNotStored] {
                                 rt::StartRoutine(&scene, CoLeaveTitle(level, onLevelNotStored));
                             }};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +58,10 @@ TEST(VersionTest, EveryRequestOfTheGameCarriesItsVersion) {
     std::erase(digits, '.');
     LoopbackServer server;
     const TempFolder folder;
+    // An age stored before, or a first start would wait at the age gate before its first request.
+    std::filesystem::create_directories(folder.path() / "data");
+    std::ofstream(folder.path() / "data" / "preferences.json")
+        << R"({"GFPAgeGrade": 30, "GFPAgeGradeRegDate": "-8584030505522756628"})";
     // The game runs until its first requests have come in, however long a busy machine takes.
     const pid_t game = StartGame({"--backend", "headless", "--server", server.address(),
                                   "--data-dir", (folder.path() / "data").string(), "--cache-dir",

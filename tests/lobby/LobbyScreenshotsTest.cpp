@@ -14,13 +14,17 @@
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "lobby/shop/PiggyBank.h"
 #include "lobby/shop/ShopPopups.h"
+#include "lobby/start/GameStart.h"
 #include "runtime/core/World.h"
+#include "runtime/input/Input.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "services/ads/GoogleMobileAdsManager.h"
+#include "services/age/GoogleFamilyPolicyManager.h"
+#include "services/age/GoogleFamilyPolicyPopup.h"
 #include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/ButtonsUnder.h"
@@ -79,6 +83,17 @@ protected:
 
     OffscreenShots shots_{temp.path() / "shots"};
 };
+
+TEST_F(LobbyScreenshotsTest, TheAgeGateOnAFirstStart) {
+    rt::Preferences::Current().Delete(GoogleFamilyPolicyManager::GFPKey);
+    LaunchGame(std::nullopt);
+    ASSERT_TRUE(Await([] { return rt::World::Current().Find<GoogleFamilyPolicyPopup>(); }));
+    RunSeconds(1);
+    TapObject(*rt::World::Current().FindByName("AgeInput"));
+    rt::Input::Current().TypeText("12");
+    RunFrames(2);
+    Shoot("age_gate", {"AgePanel", "Accept"});
+}
 
 TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
     LaunchToTitle();

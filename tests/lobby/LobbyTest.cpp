@@ -8,12 +8,25 @@
 #include "runtime/core/Scenes.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/storage/Preferences.h"
+#include "runtime/time/Clock.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Text.h"
+#include "services/age/GoogleFamilyPolicyManager.h"
 #include "tests/support/PumpUntil.h"
 
 namespace lark::test {
+
+void LobbyTest::StoreAnAge(int age) {
+    rt::Preferences& preferences = rt::Preferences::Current();
+    preferences.SetInt(GoogleFamilyPolicyManager::GFPKey, age);
+    preferences.SetString(
+        GoogleFamilyPolicyManager::GFPRegDataKey,
+        std::to_string(GoogleFamilyPolicyManager::ToStoredDate(rt::Clock::Current().UtcNow())));
+    // Kept across a restart of the runtime too.
+    preferences.Save();
+}
 
 void LobbyTest::LaunchToTitle() {
     LaunchGame(std::nullopt);

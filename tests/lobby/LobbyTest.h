@@ -14,6 +14,9 @@ namespace lark::test {
 // The game from its start-up scene on, with the shipped data and no server.
 class LobbyTest : public RuntimeTest {
 protected:
+    // With an adult's age stored, so that the age gate asks nothing.
+    LobbyTest() { StoreAnAge(); }
+    static void StoreAnAge(int age = 30);
     // Starts the game and waits until the title shows its start button.
     void LaunchToTitle();
     // And presses it, and waits until the lobby has placed its map. A level puts the player there
