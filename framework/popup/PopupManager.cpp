@@ -68,6 +68,7 @@ rt::GameObject* PopupManager::ShowPopup(const Template& popupTemplate, bool show
 
     if (current_ && showAfterActiveIsClosed) {
         stack_.push_back(popup);
+        waiting_.push_back(popup);
     } else {
         MakeCurrent(*popup, runBeforePlayIn);
     }
@@ -150,12 +151,23 @@ void PopupManager::ShowNextOnStack() {
     if (stack_.empty()) return;
     current_ = stack_.back();
     stack_.pop_back();
+    std::erase_if(waiting_, [this](const PopupBase* popup) { return !popup || popup == current_; });
     ShowBackground(false);
     PlayCurrentIn();
 }
 
 bool PopupManager::AreThereActivePopups() const {
     return current_ || AnyAlive(stack_) || AnyAlive(closing_);
+}
+
+bool PopupManager::IsWaitingToBeShown(const rt::Object* popup) const {
+    return popup && std::ranges::find(waiting_, popup, [](const rt::Ref<PopupBase>& waiting) {
+                        return static_cast<const rt::Object*>(waiting.get());
+                    }) != waiting_.end();
+}
+
+bool PopupManager::IsPopupOnItsWay() const {
+    return !current_ && AnyAlive(closing_) && AnyAlive(stack_);
 }
 
 void PopupManager::ClearAll() {
@@ -165,6 +177,7 @@ void PopupManager::ClearAll() {
 
 void PopupManager::ClearStackWithoutAnimation() {
     for (; !stack_.empty(); stack_.pop_back()) Discard(stack_.back());
+    waiting_.clear();
     closing_.clear();
     HideBackground();
     EndWaitForCoveredPopup();  // It is gone, and with it the end of its slide.

@@ -56,6 +56,10 @@ public:
     PopupBase* GetActivePopup() const { return current_; }
     // Whether any popup is current, on the stack or playing out.
     bool AreThereActivePopups() const;
+    // A popup that waits behind another and has not been shown yet: the back key is not its own.
+    bool IsWaitingToBeShown(const rt::Object* popup) const;
+    // None is current while one that closed plays out and another waits to come after it.
+    bool IsPopupOnItsWay() const;
 
     // Both destroy popups without animation or closed actions; the second spares the current one.
     void ClearAll();
@@ -70,6 +74,7 @@ private:
     void ShowNextOnStack();
 
     std::vector<rt::Ref<PopupBase>> stack_;
+    std::vector<rt::Ref<PopupBase>> waiting_;  // Those on the stack that were never shown.
     std::vector<rt::Ref<PopupBase>> closing_;
     rt::Ref<PopupBase> current_;
     bool waitsForCoveredPopup_ = false;  // The current popup has yet to play in.

@@ -88,12 +88,26 @@ void BackButtonHandler::ExecuteAll() {
 }
 
 rt::Routine BackButtonHandler::CoWatchKey() {
+    const PopupManager& popups = *PopupManager::Instance();
     while (true) {
-        if (blockButton_ || !rt::Input::Current().BackKeyReleased() || PopupSwallowsKey()) {
+        if (blockButton_ || !rt::Input::Current().BackKeyReleased()) {
             co_await rt::WaitFrame();
-        } else if (!LiveActions().empty()) {
-            const Action action = std::move(actions_.back());
-            actions_.pop_back();
+            continue;
+        }
+        // The player sees no popup yet, but one is coming: the key is its own once it shows.
+        while (popups.IsPopupOnItsWay() && !blockButton_) co_await rt::WaitFrame();
+        if (blockButton_ || PopupSwallowsKey()) {
+            co_await rt::WaitFrame();
+            continue;
+        }
+        // Popups waiting behind the shown one registered their actions already.
+        std::vector<Action>& actions = LiveActions();
+        const auto newest = std::ranges::find_if(
+            actions.rbegin(), actions.rend(),
+            [&](const Action& action) { return !popups.IsWaitingToBeShown(action.target()); });
+        if (newest != actions.rend()) {
+            const Action action = std::move(*newest);
+            actions.erase(std::prev(newest.base()));
             rt::Guarded(action);
             co_await rt::WaitSeconds(kPauseAfterKey);
         } else {

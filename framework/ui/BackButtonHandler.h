@@ -6,8 +6,9 @@
 
 namespace lark {
 
-// Makes the device's back key close whatever was opened last, or else open the options. An action
-// whose target is destroyed drops out of the list.
+// Makes the device's back key close whatever was shown last, or else open the options. An action
+// whose target is destroyed drops out of the list; a popup still waiting to be shown is passed
+// over.
 class BackButtonHandler final : public Singleton<BackButtonHandler> {
 public:
     using Action = rt::Delegate<>;

@@ -266,22 +266,6 @@ void PopUpExitIngame::GameExit() {
     Close();
 }
 
-void PopUpExitIngame::Close() {
-    if (PopupManager::Instance()->GetActivePopup() == this) return PopUpForIngame::Close();
-    withdrawn_ = true;
-}
-
-void PopUpExitIngame::PlayPopupInAnimation() {
-    if (withdrawn_) return Close();
-    PopUpForIngame::PlayPopupInAnimation();
-}
-
-rt::Sequence PopUpExitIngame::PlayPopupOutAnimation() {
-    if (!withdrawn_) return PopUpForIngame::PlayPopupOutAnimation();
-    PlayPopupOutFast();
-    return rt::Sequence(this);
-}
-
 void PopUpExitIngame::Retry() {
     if (!GlobalFunctions::IsOffline()) {
         NetworkMessageFunctions::Net_LevelFailCount(

@@ -64,16 +64,8 @@ public:
     // Tells the server of the failed try when online, and loads the level anew.
     void Retry();
 
-    // The back key reaches this popup from its creation, while it may still wait for the option
-    // popup to slide away: then it is withdrawn unseen, and the level goes on.
-    void Close() override;
-    void PlayPopupInAnimation() override;
-    rt::Sequence PlayPopupOutAnimation() override;
-
 private:
     void PlayDisappearBoardEffect();
-
-    bool withdrawn_ = false;
 };
 
 // Gives the level scene's library its popups. A level start popup that another scene has

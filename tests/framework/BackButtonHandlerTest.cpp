@@ -68,13 +68,29 @@ TEST_F(BackButtonHandlerTest, ActionsAreListedOnceAndRemovedByTarget) {
     EXPECT_EQ(ran, "dca");
 }
 
-TEST_F(BackButtonHandlerTest, AWaitingPopupTakesTheFirstPressInVain) {
-    const auto current = Show();
-    Queue();
-    PressBack();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't close popup!")));
+TEST_F(BackButtonHandlerTest, TheKeyClosesTheShownPopupAndAWaitingOneOnlyOnceShown) {
+    const auto shown = Show();
+    const auto waiting = Queue();
     PressBack(1);
-    EXPECT_FALSE(current);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(popups.GetActivePopup(), waiting.get());
+    PressBack(1);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(popups.AreThereActivePopups());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(BackButtonHandlerTest, TheKeyDuringASlideOutWaitsForThePopupComingNext) {
+    const auto shown = Show();
+    const auto waiting = Queue();
+    RunSeconds(1);
+    shown->Close();
+    PressBack(kSlide / 2);
+    EXPECT_FALSE(popups.GetActivePopup());
+    RunSeconds(2);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(popups.AreThereActivePopups());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BackButtonHandlerTest, ClearedPopupsLeaveNoActionsBehind) {

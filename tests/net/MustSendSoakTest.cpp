@@ -1,20 +1,25 @@
 // Random schedules of kills, dropped connections, 5xx, stalls, captive-portal pages and 401s
 // against the game-server double, on a disk that fills up during appends and folds, with counter
-// files damaged, emptied or removed before a start. Over every schedule: no request lost, none
-// applied twice, no number given to two requests, and the device's jewels equal to the server's
-// once the last flush is done.
+// files damaged, emptied or removed before a start, spells in which the server refuses the device
+// again and again (logins too), and second games started on the same data folder. Over every
+// schedule: no request lost, none applied twice, no number given to two requests, no second game
+// let in, and the device's jewels equal to the server's once the last flush is done.
 //
 // A step is drawn from the table in Steps(), by weight: a new kind of fault is a row there.
-// A short run by default; LARKSPIRE_SOAK_SCHEDULES=900 for a long one.
+// A short run by default; LARKSPIRE_SOAK_SCHEDULES=900 for a long one, and
+// LARKSPIRE_SOAK_FIRST=901 for the next 900 in another process.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "data/DataManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
+#include "runtime/storage/FolderLock.h"
 #include "tests/net/MustSendFullDisk.h"
 #include "tests/support/GameServerDouble.h"
 #include "tests/support/PumpUntil.h"
@@ -41,6 +46,11 @@ int Schedules() {
     return count ? std::max(1, std::atoi(count)) : kShortRun;
 }
 
+int FirstSchedule() {
+    const char* first = std::getenv("LARKSPIRE_SOAK_FIRST");
+    return first ? std::max(1, std::atoi(first)) : 1;
+}
+
 struct Body {
     int messageIdx = 0;
     int iid = 0;
@@ -60,23 +70,36 @@ protected:
         server.SetJewelUsePrice(static_cast<int>(kUse), kUsePrice);
         server.SetItemPrice(kBundle, kItemPrice);
     }
-    ~MustSendSoakTest() override { Restart(); }
+    ~MustSendSoakTest() override {
+        lock_.reset();
+        Restart();
+    }
 
+    // As the game starts: the folder's lock first.
     void Launch() {
+        auto lock = rt::FolderLock::Take(config.folders.persistent);
+        ASSERT_TRUE(lock) << lock.error();
+        lock_.emplace(std::move(*lock));
         NetworkDefines::NET_SERVER_ADDR = server.address();
         NetworkDefines::connectionTimeout = NetworkDefines::timeout = kClientPatience;
         DataManager::Instance()->InitAllData();
         Client().StartNetworkThread();
     }
     // A kill while entries wait for a full disk would lose them, as it would on a phone: the room
-    // comes back first, and the game gets the frames to write them.
-    void Kill() {
+    // comes back first, and the game gets the frames to write them. The process ends, and with it
+    // its lock.
+    void Stop() {
         if (Client().IsWaitingForTheDisk()) {
             FullDisk::Free();
             EXPECT_TRUE(PumpUntil([&] { RunRealFrames(1); },
                                   [] { return !Client().IsWaitingForTheDisk(); }));
         }
+        ++kills_;
+        lock_.reset();
         Restart();
+    }
+    void Kill() {
+        Stop();
         Launch();
     }
     static NetworkClient& Client() { return *NetworkClient::Instance(); }
@@ -95,12 +118,15 @@ protected:
         RunRealFrames(20);
     }
 
-    // Faults for must-send requests only, so that a login always works. A number meets a 401 once:
-    // an expired session, which the login renews.
+    // Outside a refusal spell, faults for must-send requests only, so that a login always works,
+    // and a number meets a 401 once: an expired session, which the login renews. In a spell the
+    // server refuses any request, logins too, two in five.
     Fault Draw(const LoopbackServer::Request& request) {
         const std::lock_guard lock(faultMutex_);
-        if (request.path.starts_with("//auth") || !faultsOn_) return Fault::None;
+        if (!faultsOn_) return Fault::None;
         const int roll = std::uniform_int_distribution(0, 99)(faultRandom_);
+        if (refusing_) return roll < 40 ? Fault::Unauthorized : Fault::None;
+        if (request.path.starts_with("//auth")) return Fault::None;
         if (roll < 50) return Fault::None;
         const Fault faults[] = {Fault::Refused,      Fault::DroppedBefore, Fault::DroppedAfter,
                                 Fault::StalledAfter, Fault::GarbageAfter,  Fault::Unauthorized};
@@ -116,17 +142,22 @@ protected:
         const std::lock_guard lock(faultMutex_);
         faultsOn_ = on;
     }
+    void SetRefusing(bool on) {
+        const std::lock_guard lock(faultMutex_);
+        refusing_ = on;
+    }
 
     struct Outcome {
         int made = 0, lost = 0, twice = 0, repeats = 0, conflicts = 0, difference = 0;
         int fullDisks = 0, counterDamages = 0, tornEntries = 0;
+        int secondGames = 0, secondGamesLetIn = 0, restarts = 0, runsRefused = 0;
     };
 
-    // What a schedule asked of the game, to find on the server.
+    // What a schedule asked of the game, to find on the server, and what it did to it.
     struct Made {
         std::multiset<int> items, levels;
         int uses = 0;
-        int fullDisks = 0, counterDamages = 0;
+        int fullDisks = 0, counterDamages = 0, secondGames = 0, secondGamesLetIn = 0, restarts = 0;
     };
 
     struct Step {
@@ -170,8 +201,7 @@ protected:
             {1,
              [&] {
                  ++made.counterDamages;
-                 Kill();
-                 Restart();
+                 Stop();
                  const char* files[] = {NetworkDefines::NET_MUST_SEND_COUNTER_FILE,
                                         MustSendFiles::kCounterCopyFile};
                  const std::filesystem::path file =
@@ -189,6 +219,15 @@ protected:
                  }
                  Launch();
              }},
+            // The server refuses the device for a while, or takes it again.
+            {1, [&] { SetRefusing(true); }},
+            {1, [&] { SetRefusing(false); }},
+            // A second game on the same data folder.
+            {1,
+             [&] {
+                 ++made.secondGames;
+                 made.secondGamesLetIn += rt::FolderLock::Take(config.folders.persistent) ? 1 : 0;
+             }},
         };
     }
 
@@ -198,6 +237,7 @@ protected:
             const std::lock_guard lock(faultMutex_);
             faultRandom_.seed(static_cast<unsigned>(schedule) * 7919u + 1);
             unauthorised_.clear();
+            refusing_ = false;
         }
         device.uniqueId = "soak-" + std::to_string(schedule);
         device.reachable = true;
@@ -205,6 +245,7 @@ protected:
             record.account = "account-soak-" + std::to_string(schedule);
             record.jewels = kStartJewels;
         });
+        lock_.reset();
         Restart();
         std::filesystem::remove_all(config.folders.persistent);
         Launch();
@@ -213,6 +254,7 @@ protected:
         DataManager::UserInfo().SaveDataToTextFile();
 
         Made made;
+        const std::size_t firstLine = logLines.size();
         int tag = schedule * 1000;
         const std::vector<Step> steps = Steps(made, tag, random);
         int weights = 0;
@@ -220,6 +262,7 @@ protected:
         SetFaults(true);
         for (int step = 0; step < kSteps; ++step) {
             const int restarts = Core().restartCount();
+            const int kills = kills_;
             int roll = std::uniform_int_distribution(0, weights - 1)(random);
             for (const Step& drawn : steps) {
                 if ((roll -= drawn.weight) < 0) {
@@ -227,13 +270,17 @@ protected:
                     break;
                 }
             }
-            if (Core().restartCount() != restarts) LogInAgain();
+            // A kill brings a new count.
+            const int restarted = Core().restartCount() - (kills_ == kills ? restarts : 0);
+            made.restarts += restarted;
+            if (restarted > 0) LogInAgain();
             TakeErrors();
         }
 
         // Everything settles: room on the disk, a last kill, a login, and flushes until nothing is
         // left.
         SetFaults(false);
+        SetRefusing(false);
         FullDisk::Free();
         device.reachable = true;
         Kill();
@@ -265,6 +312,14 @@ protected:
         outcome.made = static_cast<int>(items.size() + levels.size()) + uses;
         outcome.fullDisks = made.fullDisks;
         outcome.counterDamages = made.counterDamages;
+        outcome.secondGames = made.secondGames;
+        outcome.secondGamesLetIn = made.secondGamesLetIn;
+        outcome.restarts = made.restarts;
+        outcome.runsRefused = static_cast<int>(
+            std::count_if(logLines.begin() + static_cast<std::ptrdiff_t>(firstLine), logLines.end(),
+                          [](const std::string& line) {
+                              return line.find("nothing more is sent") != std::string::npos;
+                          }));
         const auto compare = [&](const std::multiset<int>& made,
                                  const std::multiset<int>& applied) {
             for (const int tagged : made) {
@@ -292,10 +347,13 @@ protected:
     FullDisk disk;
 
 private:
+    std::optional<rt::FolderLock> lock_;
+    int kills_ = 0;
     std::mutex faultMutex_;  // The server's threads draw the faults.
     std::mt19937 faultRandom_;
     std::set<int> unauthorised_;
     bool faultsOn_ = false;
+    bool refusing_ = false;
 };
 
 TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
@@ -303,13 +361,14 @@ TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
                      kStall);
     Outcome total;
     const int schedules = Schedules();
-    for (int schedule = 1; schedule <= schedules; ++schedule) {
+    for (int schedule = FirstSchedule(); schedule < FirstSchedule() + schedules; ++schedule) {
         const Outcome outcome = RunSchedule(schedule);
         EXPECT_EQ(outcome.lost, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.twice, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.conflicts, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.difference, 0) << "schedule " << schedule;
         EXPECT_EQ(outcome.tornEntries, 0) << "schedule " << schedule;
+        EXPECT_EQ(outcome.secondGamesLetIn, 0) << "schedule " << schedule;
         total.made += outcome.made;
         total.lost += outcome.lost;
         total.twice += outcome.twice;
@@ -319,13 +378,20 @@ TEST_F(MustSendSoakTest, NoRequestIsLostOrAppliedTwiceAndTheBalancesAgree) {
         total.fullDisks += outcome.fullDisks;
         total.counterDamages += outcome.counterDamages;
         total.tornEntries += outcome.tornEntries;
+        total.secondGames += outcome.secondGames;
+        total.secondGamesLetIn += outcome.secondGamesLetIn;
+        total.restarts += outcome.restarts;
+        total.runsRefused += outcome.runsRefused;
     }
     std::cout << "Soak: " << schedules << " schedules, " << total.made << " must-send requests, "
               << total.lost << " lost, " << total.twice << " applied twice, " << total.repeats
               << " repeats dropped by number, " << total.conflicts << " numbers reused, "
               << total.difference << " balance differences; " << total.fullDisks << " full disks, "
               << total.counterDamages << " damaged counter files, " << total.tornEntries
-              << " journal entries set aside\n";
+              << " journal entries set aside, " << total.secondGames - total.secondGamesLetIn
+              << " of " << total.secondGames << " second games refused, " << total.restarts
+              << " restarts for a 401, " << total.runsRefused
+              << " runs that stopped sending after a second refusal\n";
 }
 
 }  // namespace
