@@ -22,29 +22,6 @@ namespace {
 using Manager = GoogleFamilyPolicyManager;
 using std::chrono::hours;
 
-// Notes the grade that each advert request goes out with.
-class GradeOfRequests final : public AdvertProvider {
-public:
-    GradeOfRequests() : previous_(GoogleMobileAdsManager::Install(this)) {}
-    ~GradeOfRequests() override { GoogleMobileAdsManager::Install(previous_); }
-    GradeOfRequests(const GradeOfRequests&) = delete;
-    GradeOfRequests& operator=(const GradeOfRequests&) = delete;
-
-    bool IsRewardedReady() const override { return true; }
-    void ShowRewarded(Enum_AD_Type, std::function<void(bool)> done) override {
-        grades.push_back(GoogleMobileAdsManager::Instance()->grade);
-        done(true);
-    }
-    void ShowInterstitial() override {
-        grades.push_back(GoogleMobileAdsManager::Instance()->grade);
-    }
-
-    std::vector<Enum_AgeGrade> grades;
-
-private:
-    AdvertProvider* previous_;
-};
-
 class AgeGateTest : public LobbyTest {
 protected:
     AgeGateTest() {
@@ -145,7 +122,6 @@ TEST_F(AgeGateTest, TheStoredDateIsLocalTicksSinceTheFirstYear) {
 }
 
 TEST_F(AgeGateTest, AFirstStartAsksTheAgeAboveTheBlockerAndGivesItsGradeToTheAdverts) {
-    GradeOfRequests requests;
     LaunchToAgePopup();
     EXPECT_TRUE(UILoadingBlocker::Instance()->goBlocker->gameObject().activeInHierarchy());
     EXPECT_FALSE(TitleShowsStart());
@@ -158,24 +134,28 @@ TEST_F(AgeGateTest, AFirstStartAsksTheAgeAboveTheBlockerAndGivesItsGradeToTheAdv
     EXPECT_EQ(AgePopup(), nullptr);
     EXPECT_EQ(rt::Preferences::Current().GetInt(Manager::GFPKey), 12);
     EXPECT_TRUE(Manager::StoredTicks(rt::Preferences::Current().GetString(Manager::GFPRegDataKey)));
-    EXPECT_EQ(GoogleMobileAdsManager::Instance()->grade, Enum_AgeGrade::Unter13);
+    EXPECT_EQ(GoogleMobileAdsManager::Instance()->currentAgeGrade, Enum_AgeGrade::Unter13);
 
-    Tap("Start");
-    AwaitLobby();
-    GoogleMobileAdsManager::Instance()->RewardADRequest(Enum_AD_Type::coin_Popup, [](bool) {});
-    GoogleMobileAdsManager::Instance()->ShowInterstitial();
-    EXPECT_THAT(requests.grades, ::testing::Each(Enum_AgeGrade::Unter13));
-    EXPECT_EQ(requests.grades.size(), 2u);
+    // Every advert asks by that grade, the banner too.
+    const AdRequest child = GoogleMobileAdsManager::CreateAdRequest(Enum_AgeGrade::Unter13);
+    EXPECT_TRUE(child.tagForChildDirectedTreatment);
+    using Kind = FakeAdverts::Kind;
+    for (const Kind kind : {Kind::Rewarded, Kind::Interstitial, Kind::Banner}) {
+        EXPECT_GE(adverts.LoadsOf(kind), 1) << static_cast<int>(kind);
+    }
+    for (const FakeAdverts::Load& load : adverts.loads) {
+        EXPECT_EQ(load.request, child) << static_cast<int>(load.kind);
+    }
 }
 
 TEST_F(AgeGateTest, TheTypedAgeNeverReachesTheLog) {
     LaunchToAgePopup();
-    Type("47");
+    Type("86");
     Type("\n");
     Tap("Accept");
     ASSERT_TRUE(Await(TitleShowsStart));
-    EXPECT_EQ(rt::Preferences::Current().GetInt(Manager::GFPKey), 47);
-    for (const std::string& line : logLines) EXPECT_EQ(line.find("47"), std::string::npos) << line;
+    EXPECT_EQ(rt::Preferences::Current().GetInt(Manager::GFPKey), 86);
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("86"), std::string::npos) << line;
 }
 
 TEST_F(AgeGateTest, AcceptRefusesAllButZeroToNineHundredNinetyNine) {
@@ -201,7 +181,7 @@ TEST_F(AgeGateTest, AcceptRefusesAllButZeroToNineHundredNinetyNine) {
     Tap("Accept");
     ASSERT_TRUE(Await(TitleShowsStart));
     EXPECT_EQ(rt::Preferences::Current().GetInt(Manager::GFPKey), 0);
-    EXPECT_EQ(GoogleMobileAdsManager::Instance()->grade, Enum_AgeGrade::Unter13);
+    EXPECT_EQ(GoogleMobileAdsManager::Instance()->currentAgeGrade, Enum_AgeGrade::Unter13);
 }
 
 TEST_F(AgeGateTest, ASecondStartUsesTheStoredGradeWithoutThePopup) {
@@ -210,11 +190,11 @@ TEST_F(AgeGateTest, ASecondStartUsesTheStoredGradeWithoutThePopup) {
     Tap("Accept");
     ASSERT_TRUE(Await(TitleShowsStart));
     Restart();  // As a kill would: what was accepted is already on disk.
-    GoogleMobileAdsManager::Instance()->grade = Enum_AgeGrade::None;
+    GoogleMobileAdsManager::Instance()->currentAgeGrade = Enum_AgeGrade::None;
     LaunchGame(std::nullopt);
     ASSERT_TRUE(Await(TitleShowsStart));
     EXPECT_EQ(AgePopup(), nullptr);
-    EXPECT_EQ(GoogleMobileAdsManager::Instance()->grade, Enum_AgeGrade::MaturAudience);
+    EXPECT_EQ(GoogleMobileAdsManager::Instance()->currentAgeGrade, Enum_AgeGrade::MaturAudience);
 }
 
 TEST_F(AgeGateTest, TheRoadIntoALevelAsksNoAgeAndStoresNone) {
@@ -222,7 +202,7 @@ TEST_F(AgeGateTest, TheRoadIntoALevelAsksNoAgeAndStoresNone) {
     ASSERT_TRUE(Reaches("Ingame"));
     EXPECT_EQ(AgePopup(), nullptr);
     EXPECT_FALSE(Stored());
-    EXPECT_EQ(GoogleMobileAdsManager::Instance()->grade, Enum_AgeGrade::MaturAudience);
+    EXPECT_EQ(GoogleMobileAdsManager::Instance()->currentAgeGrade, Enum_AgeGrade::MaturAudience);
 }
 
 }  // namespace
