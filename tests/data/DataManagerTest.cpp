@@ -8,8 +8,8 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Scenes.h"
-#include "services/QuillonPushMessages.h"
 #include "tests/data/DataTest.h"
+#include "tests/support/FakeLocalPush.h"
 
 namespace lark::test {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(DataManagerTest, LosingTheFocusSavesExceptInTheFirstScenes) {
 }
 
 TEST_F(DataManagerTest, RemindersAreScheduledWhileAwayAndAfterAQuit) {
-    const auto& scheduled = QuillonPushMessages::Instance()->scheduled();
+    FakeLocalPush push;
+    const auto& scheduled = push.scheduled;
     runtime().SetFocus(false);
     manager().SaveAllDataToFile();
     EXPECT_THAT(scheduled, SizeIs(2));
