@@ -233,6 +233,9 @@ std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) 
 // aside nor written over by the defaults that stand in for it in this run.
 class UnreadableFileTest : public DataManagerTest {
 protected:
+    // The reminders' schedule is the device's, not the player's: it stays out of the folder.
+    FakeLocalPush push;
+
     UnreadableFileTest() {
         DataManager::MyInfo().cash = 777;
         DataManager::MyInfo().LevelJump(4);
