@@ -3,6 +3,7 @@
 #include "data/DefineValues.h"
 #include "net/MustSendFiles.h"
 #include "net/NetworkDefines.h"
+#include "services/notifications/LocalPushNotification.h"
 
 namespace lark {
 
@@ -24,6 +25,7 @@ std::vector<rt::Folders::OwnFile> GameFiles() {
         {Persistent, MustSendFiles::kCounterCopyFile},
         {Persistent, "DeviceUniqueId.txt"},
         {Persistent, "preferences.json"},
+        {Persistent, kLocalPushScheduleFile},
         // The start-up check's probe.
         {Persistent, ".write-check"},
         {Cache, ".write-check"},

@@ -1,40 +1,19 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "runtime/core/Behaviour.h"
+#include "services/notifications/LocalPushNotification.h"
 
 namespace lark {
 
-// Stand-in: keeps the schedule in memory; no channel is registered and no device is told yet.
-class LocalPushNotification : public rt::Behaviour {
-public:
-    struct Notification {
-        std::string message;
-        int secondsFromNow = 0;
-    };
-
-    // Cancels everything that is scheduled.
-    void InitLocalPushNotification() { scheduled_.clear(); }
-    virtual void SetAllNotifications() {}
-
-    const std::vector<Notification>& scheduled() const { return scheduled_; }
-
-protected:
-    void OnApplicationFocus(bool focused) override {
-        if (focused) scheduled_.clear();
-    }
-
-    std::vector<Notification> scheduled_;
-};
-
-// The reminders that call the player back to the game.
+// The reminders that call the player back to the game, scheduled at every save.
 class QuillonPushMessages : public LocalPushNotification {
 public:
+    static constexpr const char* Title = "Larkspire";
+    static constexpr const char* ChannelID = "1002";
+
     // Made on first use; lives with its scene.
     static QuillonPushMessages* Instance();
 
+    void CreateNotificationChannel() override;
     void SetAllNotifications() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "runtime/core/World.h"
 #include "runtime/time/Clock.h"
 #include "services/analytics/AppEventManager.h"
+#include "services/notifications/LocalPushNotices.h"
 #include "services/social/FacebookLogin.h"
 
 namespace lark {
@@ -20,6 +21,8 @@ void InitScene::Awake() {
     myLog = TLog("Init", true);
     rt::Clock::Current().targetFrameRate = kFrameRate;
     DataManager::Instance()->Init();
+    // The last quit's reminders are for a player who is away.
+    LocalPushNotices::StartWatching();
     SDKInitializer::CreateSDKInitializer();
 }
 

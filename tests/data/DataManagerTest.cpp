@@ -8,8 +8,8 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Scenes.h"
-#include "services/QuillonPushMessages.h"
 #include "tests/data/DataTest.h"
+#include "tests/support/FakeLocalPush.h"
 
 namespace lark::test {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(DataManagerTest, LosingTheFocusSavesExceptInTheFirstScenes) {
 }
 
 TEST_F(DataManagerTest, RemindersAreScheduledWhileAwayAndAfterAQuit) {
-    const auto& scheduled = QuillonPushMessages::Instance()->scheduled();
+    FakeLocalPush push;
+    const auto& scheduled = push.scheduled;
     runtime().SetFocus(false);
     manager().SaveAllDataToFile();
     EXPECT_THAT(scheduled, SizeIs(2));
@@ -232,6 +233,9 @@ std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) 
 // aside nor written over by the defaults that stand in for it in this run.
 class UnreadableFileTest : public DataManagerTest {
 protected:
+    // The reminders' schedule is the device's, not the player's: it stays out of the folder.
+    FakeLocalPush push;
+
     UnreadableFileTest() {
         DataManager::MyInfo().cash = 777;
         DataManager::MyInfo().LevelJump(4);
