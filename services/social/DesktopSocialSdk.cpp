@@ -72,7 +72,7 @@ void DesktopSocialSdk::ShowConfirmation() {
     rt::GameObject& root = canvas.gameObject();
     ui::AddPanel(root, "Curtain", {.size = {4000, 4000}}, {0.05f, 0.05f, 0.08f, 0.75f}, 0);
     root.Add<rt::TapArea>();  // Nothing behind it can be touched.
-    ui::AddPanel(root, "ConfirmationPanel", {.size = {900, 620}}, {0.93f, 0.94f, 0.98f});
+    ui::AddPanel(root, "ConfirmationPanel", {.size = {900, 620}}, {0.22f, 0.26f, 0.45f});
     ui::AddText(root, "Title", {{0, 170}, {820, 110}}, "Social network", 64);
     ui::AddText(root, "Note", {{0, 40}, {820, 120}}, "Connect a test account?", 48);
     ui::AddButton(root, "Connect", {{-200, -170}, {340, 130}}, "Connect")

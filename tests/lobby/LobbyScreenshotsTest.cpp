@@ -16,6 +16,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
+#include "services/social/FacebookLogin.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -127,6 +128,15 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     CloseAllPopups();
     LobbyManager::Instance()->PopUpOption();
     ShootPopup<OptionPopup>("option", "Quit");
+    CloseAllPopups();
+
+    // The desktop's social login asks first; once connected the options offer the disconnect.
+    FacebookLogin::FBLogin([](bool) {});
+    RunSeconds(1);
+    Shoot("social_confirmation", {"ConfirmationPanel", "Connect", "Cancel"});
+    Tap("Connect");
+    LobbyManager::Instance()->PopUpOption();
+    ShootPopup<OptionPopup>("option_connected", "Disconnect");
     CloseAllPopups();
 
     DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);

@@ -17,8 +17,10 @@ namespace lark::test {
 // record per device (by the requests' "device_id") and applies a must-send request once: a number
 // that a device has used before gets the first answer again and changes nothing.
 //
-// Built in: "/auth/device", "/auth/login", "/cash/use" and "/item/buy" (which keep the jewel
-// balance), and a plain {"result":true} for the other must-send paths. On replaces or adds a path.
+// Built in: "/auth/device", "/auth/login" (by the social id, when the request has one: a new one is
+// linked to the device's record, a known one answers with the record it was linked to), "/cash/use"
+// and "/item/buy" (which keep the jewel balance), and a plain {"result":true} for the other
+// must-send paths. On replaces or adds a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -71,6 +73,8 @@ public:
 
     // A copy of the record, empty when the device has not been seen.
     Device device(const std::string& deviceId) const;
+    // The device whose record a social id was linked to; empty when the id has not been seen.
+    std::string linkedDevice(const std::string& socialId) const;
     // Changes the record, which is made when missing.
     void EditDevice(const std::string& deviceId, const std::function<void(Device&)>& edit);
 
@@ -89,11 +93,14 @@ private:
 
     Reply Answer(const LoopbackServer::Request& request);
     Reply Apply(const std::string& path, const std::string& body, Device& device);
+    Device& RecordFor(const std::string& path, const std::string& deviceId,
+                      const std::string& socialId);
     void AddGameRoutes();
 
     mutable std::mutex mutex_;  // Guards what is below; the loopback server has its own.
     std::map<std::string, Path> paths_;
     std::map<std::string, Device> devices_;
+    std::map<std::string, std::string> socialLinks_;  // Device ids by social id.
     std::map<std::pair<std::string, int>, Seen> seen_;
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
