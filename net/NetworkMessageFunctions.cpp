@@ -5,6 +5,7 @@
 #include "net/records/Replies.h"
 #include "net/records/Requests.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Static.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Timer.h"
 #include "services/store/AOSReceipt.h"
@@ -15,6 +16,8 @@ namespace lark {
 namespace {
 
 constexpr int kPiggyBankLoadedCode = 100;
+
+bool& loggedInThisRun = rt::Static<bool>(false);
 
 NetworkClient& Client() {
     NetworkClient* client = NetworkClient::Instance();
@@ -93,6 +96,7 @@ void NetworkMessageFunctions::Net_Login(Done completion, std::string adID, std::
     lark::Net_Login request{{}, std::move(adID), std::move(fb_uid)};
     Ask<Net_Login_Result>(std::move(request), [=](const auto* reply) {
         const bool loggedIn = Delivers(reply) && !reply->data->GetVLUID().empty();
+        loggedInThisRun = loggedIn;
         if (loggedIn) {
             DataManager::Instance()->SetUserDataFromServer(reply->data);
             DataManager::Instance()->SetGameDataFromServer(reply->game_spec);
@@ -100,6 +104,10 @@ void NetworkMessageFunctions::Net_Login(Done completion, std::string adID, std::
         }
         completion(loggedIn);
     });
+}
+
+bool NetworkMessageFunctions::HasLoggedInThisRun() {
+    return loggedInThisRun;
 }
 
 void NetworkMessageFunctions::Net_AuthDevice(rt::Delegate<const std::string&> completion) {

@@ -24,6 +24,8 @@ struct NetworkMessageFunctions {
     // On failure: version 0 and the stored asset-package version.
     static void Net_CheckVersion(rt::Delegate<const VersionData&> completion);
     static void Net_Login(Done completion, std::string adID, std::string fb_uid);
+    // Whether this run's latest login was answered with an account.
+    static bool HasLoggedInThisRun();
     // Answers the id of a new account, or "restart" when the server knows the device already.
     // A reply that says neither gives an empty text; a failure gives no call at all.
     static void Net_AuthDevice(rt::Delegate<const std::string&> completion);

@@ -1,9 +1,13 @@
 #include "lobby/popups/OptionPopup.h"
 
 #include "data/DataManager.h"
+#include "framework/popup/PopupLibrary.h"
+#include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/SoundSwitches.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "net/NetworkCore.h"
+#include "net/NetworkMessageFunctions.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/ui/Text.h"
@@ -16,6 +20,16 @@ constexpr const char* kTitleMusic = "BGM_Title";
 
 void Show(const rt::Ref<rt::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// A restart moves the player's file aside for the server's copy: without a server that answered
+// this run there would be none, and the player would start over as a new one.
+bool CanChangeAccount() {
+    return NetworkMessageFunctions::HasLoggedInThisRun() && !NetworkCore::IsOffline();
+}
+
+void ShowConnectionLost() {
+    PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost);
 }
 
 }  // namespace
@@ -38,7 +52,6 @@ void OptionPopup::PlayPopupInAnimation() {
     DefaultPopup::PlayPopupInAnimation();
     if (vluidText) vluidText->text = DataManager::GetVLUID();
     if (verText) verText->text = "v. " LARKSPIRE_VERSION;
-    // Nobody is logged in to the social network, so there is nothing to disconnect.
     Show(disconnectButton, FacebookLogin::IsLoggedIn());
     Show(connectButton, !FacebookLogin::IsLoggedIn());
 }
@@ -64,15 +77,23 @@ void OptionPopup::OnGameExit() {
 }
 
 void OptionPopup::OnDisconnectFB() {
+    if (!CanChangeAccount()) return ShowConnectionLost();
     FacebookLogin::FBLogout();
     SceneController::ResetAndRestartGame();
 }
 
 void OptionPopup::OnConnectFB() {
+    if (!CanChangeAccount()) return ShowConnectionLost();
     UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
     FacebookLogin::FBLogin([](bool loggedIn) {
         UILoadingBlocker::Instance()->CloseLoadingBlocker();
-        if (loggedIn) SceneController::ResetAndRestartGame();
+        if (!loggedIn) return;
+        // The player may have taken a while to answer.
+        if (!CanChangeAccount()) {
+            FacebookLogin::FBLogout();
+            return ShowConnectionLost();
+        }
+        SceneController::ResetAndRestartGame();
     });
 }
 

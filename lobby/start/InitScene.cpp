@@ -50,8 +50,10 @@ void SDKInitializer::Init() {
 }
 
 void SDKInitializer::SocialSDKInit() {
-    // The desktop's social network is ready at once.
-    if (FacebookLogin::IsInitialized()) OnInitComplete();
+    const rt::Ref<SDKInitializer> self = this;
+    FacebookLogin::InitSDK([self] {
+        if (self) self->OnInitComplete();
+    });
 }
 
 void SDKInitializer::OnInitComplete() {

@@ -25,6 +25,7 @@
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/age/GoogleFamilyPolicyManager.h"
 #include "services/age/GoogleFamilyPolicyPopup.h"
+#include "services/social/FacebookLogin.h"
 #include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/ButtonsUnder.h"
@@ -154,6 +155,15 @@ TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
     CloseAllPopups();
     LobbyManager::Instance()->PopUpOption();
     ShootPopup<OptionPopup>("option", "Quit");
+    CloseAllPopups();
+
+    // The desktop's social login asks first; once connected the options offer the disconnect.
+    FacebookLogin::FBLogin([](bool) {});
+    RunSeconds(1);
+    Shoot("social_confirmation", {"ConfirmationPanel", "Connect", "Cancel"});
+    Tap("Connect");
+    LobbyManager::Instance()->PopUpOption();
+    ShootPopup<OptionPopup>("option_connected", "Disconnect");
     CloseAllPopups();
 
     DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);

@@ -27,10 +27,11 @@ struct Body {
     std::string purchase_type;
     std::string purchase_data;
     std::string data_signature;
+    std::string fb_uid;
 
     void MapFields(platform::json::Fields& fields) {
         JSON_FIELDS(fields, messageIdx, vl_uid, device_id, type, iid, bundle_id, earn_coins,
-                    reward_num, productID, purchase_type, purchase_data, data_signature);
+                    reward_num, productID, purchase_type, purchase_data, data_signature, fb_uid);
     }
 };
 
@@ -252,6 +253,21 @@ void GameServerDouble::AddGameRoutes() {
         true);
 }
 
+GameServerDouble::Device& GameServerDouble::RecordFor(const std::string& path,
+                                                      const std::string& deviceId,
+                                                      const std::string& socialId) {
+    if (path != "/auth/login" || socialId.empty()) return devices_[deviceId];
+    // The first login with a social id links it to the device's record.
+    const auto link = socialLinks_.try_emplace(socialId, deviceId).first;
+    return devices_[link->second];
+}
+
+std::string GameServerDouble::linkedDevice(const std::string& socialId) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = socialLinks_.find(socialId);
+    return found == socialLinks_.end() ? std::string{} : found->second;
+}
+
 void GameServerDouble::On(const std::string& path, Route route, bool mustSend) {
     const std::lock_guard lock(mutex_);
     paths_[path] = {std::move(route), mustSend};
@@ -316,7 +332,8 @@ GameServerDouble::Reply GameServerDouble::Answer(const LoopbackServer::Request& 
     }
 
     const std::string path = PathOf(request.path);
-    Reply reply = Apply(path, request.body, devices_[Read(request.body).device_id]);
+    const Body read = Read(request.body);
+    Reply reply = Apply(path, request.body, RecordFor(path, read.device_id, read.fb_uid));
     switch (fault) {
         case Fault::DroppedAfter:
             reply.delivery = LoopbackServer::Delivery::CutOff;

@@ -18,11 +18,12 @@ namespace lark::test {
 // that a device has used before gets the first answer again and changes nothing.
 //
 // Built in: "/auth/device", "/auth/login" (with the jewels and items, and the game data set with
-// SetGameSpec), "/cash/use" and "/item/buy" (which keep the jewel balance and the items),
-// "/shop/buy/cash" (which checks a store purchase against the store's key and credits it once per
-// order, as the game's grants do), "/ev_piggy_bank/info" (a piggy bank that saves piggyEachCoin
-// per level won), and a plain {"result":true} for the other must-send paths. On replaces or adds
-// a path.
+// SetGameSpec; by the social id, when the request has one: a new one is linked to the device's
+// record, a known one answers with the record it was linked to), "/cash/use" and "/item/buy" (which
+// keep the jewel balance and the items), "/shop/buy/cash" (which checks a store purchase against
+// the store's key and credits it once per order, as the game's grants do), "/ev_piggy_bank/info"
+// (a piggy bank that saves piggyEachCoin per level won), and a plain {"result":true} for the other
+// must-send paths. On replaces or adds a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -87,6 +88,8 @@ public:
 
     // A copy of the record, empty when the device has not been seen.
     Device device(const std::string& deviceId) const;
+    // The device whose record a social id was linked to; empty when the id has not been seen.
+    std::string linkedDevice(const std::string& socialId) const;
     // Changes the record, which is made when missing.
     void EditDevice(const std::string& deviceId, const std::function<void(Device&)>& edit);
 
@@ -105,11 +108,14 @@ private:
 
     Reply Answer(const LoopbackServer::Request& request);
     Reply Apply(const std::string& path, const std::string& body, Device& device);
+    Device& RecordFor(const std::string& path, const std::string& deviceId,
+                      const std::string& socialId);
     void AddGameRoutes();
 
     mutable std::mutex mutex_;  // Guards what is below; the loopback server has its own.
     std::map<std::string, Path> paths_;
     std::map<std::string, Device> devices_;
+    std::map<std::string, std::string> socialLinks_;  // Device ids by social id.
     std::map<std::pair<std::string, int>, Seen> seen_;
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
