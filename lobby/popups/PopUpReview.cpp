@@ -22,8 +22,7 @@ void PopUpReview::OnRateButton() {
 void RegisterPopUpReview(PopupLibrary& library) {
     library.PopUpReview = RegisterPopup("PopUpReview", [](rt::GameObject& root) {
         auto& popup = root.Add<PopUpReview>();
-        AddPopupPanel(root, "Enjoying Larkspire?").text =
-            "If you like the game, please rate it\nin the store. It helps us a lot!";
+        AddPopupPanel(root, "Having fun?").text = "Please rate Larkspire\nin the store!";
         AddPopupButton(popup, "Later", -200).onClick.Add({&popup, &PopUpReview::Close});
         AddPopupButton(popup, "Rate", 200).onClick.Add({&popup, &PopUpReview::OnRateButton});
     });
