@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "data/GameDefine.h"
+#include "framework/popup/PopupLibrary.h"
+#include "framework/popup/PopupManager.h"
 #include "lobby/map/Stage.h"
+#include "lobby/popups/PopUpReview.h"
 #include "runtime/time/Routine.h"
 #include "runtime/time/Timer.h"
 #include "runtime/ui/Layout.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kFramesBeforeTween = 60;
 constexpr float kBelowTheMiddle = 100;
+constexpr float kReviewDelay = 1;
 
 }  // namespace
 
@@ -92,8 +96,16 @@ rt::Routine UIStageListController::CoMoveAfterAWhile(float target, float duratio
     for (int frame = 0; frame < kFramesBeforeTween; ++frame) co_await rt::WaitFrame();
     const float from = vScrollView->offset();
     scrollTween_ = rt::tween::Custom(this, duration, [this, from, target](float t) {
-        vScrollView->SetOffset(from + (target - from) * t);
-    });
+                       vScrollView->SetOffset(from + (target - from) * t);
+                   }).OnComplete([this] { OnRevealScrolled(); });
+}
+
+void UIStageListController::OnRevealScrolled() {
+    vScrollView->Reload(totalCount_);
+    // A new stage is a good moment to ask for a rating, until the player has given one.
+    if (!PopUpReview::ShouldOffer()) return;
+    rt::After(this, kReviewDelay,
+              [] { PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpReview); });
 }
 
 }  // namespace lark

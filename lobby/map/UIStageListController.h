@@ -36,7 +36,7 @@ public:
     void MoveToLevelBall(int stageNum, int level);
     // Puts the ball a little below the middle of the screen; level 1 shows the bottom of the map.
     void ReplaceScrollListByMyLevelPos(const LevelBall& ball);
-    // Scrolls to the middle of that stage, 60 frames from now.
+    // Scrolls to the middle of that stage, 60 frames from now, and then offers the review popup.
     void MoveToStageTween(int stageNum, float duration);
 
 private:
@@ -44,6 +44,7 @@ private:
     void OnScrollChange(float offset);
     float FurthestOffset() const;
     rt::Routine CoMoveAfterAWhile(float target, float duration);
+    void OnRevealScrolled();
 
     int totalCount_ = 0;
     float scrollLastValue_ = 0;

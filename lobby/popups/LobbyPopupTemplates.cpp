@@ -10,6 +10,7 @@
 #include "lobby/popups/OptionPopup.h"
 #include "lobby/popups/PopUpBoosterShop.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
+#include "lobby/popups/PopUpReview.h"
 #include "lobby/popups/UIBooster.h"
 #include "runtime/core/Format.h"
 #include "runtime/ui/Build.h"
@@ -277,6 +278,7 @@ void RegisterLobbyPopups(PopupLibrary& library) {
     library.PopUpNewStage = RegisterPopup("PopUpNewStage", BuildNewStagePopup);
     library.PopUpMaxLevelAlert = RegisterPopup("PopUpMaxLevelAlert", BuildMaxLevelAlert);
     library.PopUpDailyGift = RegisterPopup("PopUpDailyGift", BuildDailyGift);
+    RegisterPopUpReview(library);
     RegisterSharedNotices(library);
 }
 

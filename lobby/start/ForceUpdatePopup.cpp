@@ -2,6 +2,7 @@
 
 #include "net/SafeText.h"
 #include "net/records/Requests.h"
+#include "platform/links/LinkOpener.h"
 #include "runtime/ui/Text.h"
 
 namespace lark {
@@ -24,8 +25,10 @@ void ForceUpdatePopup::Init(bool isForcePopup, std::string titleKey, std::string
     link_ = std::move(link);
 }
 
-void ForceUpdatePopup::OnStoreButton() {
-    myLog.Log("Update link: {0}", FromServer(link_));
+void ForceUpdatePopup::OnOpenStore() {
+    const platform::Status opened = platform::OpenLink(link_);
+    if (!opened)
+        myLog.LogError("Update link {0} not opened: {1}", FromServer(link_), opened.error());
 }
 
 }  // namespace lark

@@ -10,8 +10,8 @@ class Text;
 
 namespace lark {
 
-// Says that a newer version of the game exists. A forced one cannot be closed, by its button or
-// by the back key. It opens no link.
+// Says that a newer version of the game exists, and opens the store's page for it. A forced one
+// cannot be closed, by its button or by the back key.
 class ForceUpdatePopup final : public SimplePopup {
 public:
     rt::Ref<rt::Text> title;
@@ -21,8 +21,8 @@ public:
     // Title and context are text keys.
     void Init(bool isForcePopup, std::string titleKey, std::string contextKey, std::string link);
     bool IgnoreBackButton() const override { return isForcePopup_; }
-    // The store's page is not opened from here: the link only goes to the log.
-    void OnStoreButton();
+    // Opens the server's link if it is a web address; the popup stays.
+    void OnOpenStore();
 
 private:
     bool isForcePopup_ = false;

@@ -180,7 +180,7 @@ void BuildForceUpdatePopup(rt::GameObject& root) {
     rt::Text& body = AddPopupPanel(root, "");
     popup.context = &body;
     popup.title = body.gameObject().parent()->FindChild("Title")->Get<rt::Text>();
-    AddPopupButton(popup, "Update", 200).onClick.Add({&popup, &ForceUpdatePopup::OnStoreButton});
+    AddPopupButton(popup, "Update", 200).onClick.Add({&popup, &ForceUpdatePopup::OnOpenStore});
     rt::Button& close = AddPopupButton(popup, "Later", -200);
     close.onClick.Add({&popup, &ForceUpdatePopup::Close});
     popup.closeButton = &close.gameObject();

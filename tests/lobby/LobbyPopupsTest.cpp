@@ -286,6 +286,8 @@ TEST_F(LobbyPopupsTest, TheExtraLevelIsDrawnAmongTheStoredLevelsOnly) {
 }
 
 TEST_F(LobbyPopupsTest, TheRevealClosesItselfButNeverAPopupThatCameAfterIt) {
+    // Rated already: the review offer after the reveal's scroll would cover the option popup.
+    rt::Preferences::Current().SetInt("PopUpReview", 1);
     LaunchToLobby(21);
     auto* reveal = rt::World::Current().Find<PopUpNewStage>();
     ASSERT_NE(reveal, nullptr);

@@ -129,6 +129,8 @@ TEST_F(LobbyScreenshotsTest, TheTitleTheMapAndItsThemes) {
 }
 
 TEST_F(LobbyScreenshotsTest, ThePopupsOfTheLobby) {
+    // Rated already, so that no review offer comes after the reveal (UpdateAndReviewTest shows it).
+    rt::Preferences::Current().SetInt("PopUpReview", 1);
     LaunchToTitle();
     StoreLevelsUpTo(40);
     DataManager::MyInfo().LevelJump(21);

@@ -13,6 +13,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeLinks.h"
 #include "tests/support/TempFolder.h"
 
 namespace lark::test {
@@ -49,6 +50,7 @@ protected:
 
     TempFolder temp;
     FakeDevice device;
+    FakeLinks links;
     rt::RuntimeConfig config;
     std::vector<std::string> logLines;
 
