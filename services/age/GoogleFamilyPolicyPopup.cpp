@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/ui/UIClickSound.h"
+#include "platform/links/LinkOpener.h"
 #include "runtime/ui/Build.h"
 #include "runtime/ui/InputField.h"
 #include "services/analytics/AppEventManager.h"
@@ -46,12 +47,19 @@ void GoogleFamilyPolicyPopup::OnAgeInputEnded(const std::string& text) {
     if (goAcceptButton) goAcceptButton->SetActive(!InputAge.empty());
 }
 
+void GoogleFamilyPolicyPopup::OpenPage(std::string_view page) {
+    const platform::Status opened = platform::OpenLink(page);
+    if (!opened) LogError("The page {0} did not open: {1}", page, opened.error());
+}
+
 void GoogleFamilyPolicyPopup::OnClickPrivatePolicy() {
-    Log("Privacy policy: {0}", kPrivacyPolicyPage);
+    Log("Privacy policy");
+    OpenPage(kPrivacyPolicyPage);
 }
 
 void GoogleFamilyPolicyPopup::OnClickTermsOfService() {
-    Log("Terms of service: {0}", kTermsOfServicePage);
+    Log("Terms of service");
+    OpenPage(kTermsOfServicePage);
 }
 
 void GoogleFamilyPolicyPopup::OnClickAccept() {

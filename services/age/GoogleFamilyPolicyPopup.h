@@ -31,6 +31,7 @@ public:
     void OnClickAccept();
 
 private:
+    void OpenPage(std::string_view page);
     void Awake() override;
     void OnAgeInputUpdate(const std::string& text);
     void OnAgeInputEnded(const std::string& text);

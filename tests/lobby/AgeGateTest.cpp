@@ -148,6 +148,16 @@ TEST_F(AgeGateTest, AFirstStartAsksTheAgeAboveTheBlockerAndGivesItsGradeToTheAdv
     }
 }
 
+TEST_F(AgeGateTest, ThePolicyButtonsOpenTheirPagesAndTheGateStays) {
+    LaunchToAgePopup();
+    Tap("PrivacyPolicy");
+    Tap("TermsOfService");
+    EXPECT_THAT(links.opened, ::testing::ElementsAre(GoogleFamilyPolicyPopup::kPrivacyPolicyPage,
+                                                     GoogleFamilyPolicyPopup::kTermsOfServicePage));
+    EXPECT_NE(AgePopup(), nullptr);
+    EXPECT_FALSE(Stored());
+}
+
 TEST_F(AgeGateTest, TheTypedAgeNeverReachesTheLog) {
     LaunchToAgePopup();
     Type("86");
