@@ -2,11 +2,6 @@
 // game runs in a child process, which dies by SIGKILL, and the next run must have credited the
 // order once, on the device as on the server, and the store must have forgotten it.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 
@@ -22,9 +17,8 @@
 #include "services/store/IAPManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/GameServerDouble.h"
+#include "tests/support/KillChild.h"
 #include "tests/support/PumpUntil.h"
-
-extern char** environ;
 
 namespace lark::test {
 namespace {
@@ -35,10 +29,6 @@ constexpr const char* kPointVariable = "LARKSPIRE_PURCHASE_KILL_POINT";
 constexpr const char* kProduct = "lkp_jewel_800";
 constexpr int kServerJewels = 100;
 constexpr int kPackJewels = 800;
-
-void UseFolders(rt::RuntimeConfig& config, const std::filesystem::path& folder) {
-    config.folders = {folder / "persistent", folder / "cache", LARKSPIRE_ASSETS_DIR};
-}
 
 void UseServer(const std::string& address) {
     NetworkDefines::NET_SERVER_ADDR = address;
@@ -132,34 +122,12 @@ protected:
 
     // Runs the child to its death; false if it died otherwise than killed.
     bool RunChild() {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        std::vector<std::string> arguments{self, "--gtest_filter=PurchaseKillChild.*",
-                                           "--gtest_also_run_disabled_tests"};
-        std::vector<std::string> variables;
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-        variables.push_back(std::string(kFolderVariable) + "=" + temp.path().string());
-        variables.push_back(std::string(kServerVariable) + "=" + server.address());
-        variables.push_back(std::string(kPointVariable) + "=" + GetParam());
-        const auto pointers = [](std::vector<std::string>& texts) {
-            std::vector<char*> list;
-            for (std::string& text : texts) list.push_back(text.data());
-            list.push_back(nullptr);
-            return list;
-        };
-        std::vector<char*> argv = pointers(arguments);
-        std::vector<char*> envp = pointers(variables);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return false;
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const pid_t child =
+            StartChild("PurchaseKillChild.*", {{kFolderVariable, temp.path().string()},
+                                               {kServerVariable, server.address()},
+                                               {kPointVariable, GetParam()}});
+        if (child == 0) return false;
+        return DiedByKill(child);
     }
 
     GameServerDouble server;

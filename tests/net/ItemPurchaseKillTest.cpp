@@ -1,11 +1,6 @@
 // An item bundle bought for jewels, killed at each point of its way: the items come with the
 // spend, so the next run holds them once, and the server's balance.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 
@@ -13,10 +8,9 @@
 #include "net/NetworkClient.h"
 #include "net/NetworkMessageFunctions.h"
 #include "tests/support/GameServerDouble.h"
+#include "tests/support/KillChild.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RuntimeTest.h"
-
-extern char** environ;
 
 namespace lark::test {
 namespace {
@@ -33,17 +27,6 @@ constexpr int kOwned = 3;
 constexpr int kBundle = 1;
 constexpr int kPrice = 30;
 constexpr int kCount = 3;
-
-void UseFolders(rt::RuntimeConfig& config, const std::filesystem::path& folder) {
-    config.folders = {folder / "persistent", folder / "cache", LARKSPIRE_ASSETS_DIR};
-}
-
-void StartGame(const std::string& server) {
-    NetworkDefines::NET_SERVER_ADDR = server;
-    NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
-    DataManager::Instance()->InitAllData();
-    NetworkClient::Instance()->StartNetworkThread();
-}
 
 int Owned() {
     return DataManager::MyInfo().GetMyItemInfo(kItem)->ItemCount();
@@ -93,38 +76,17 @@ protected:
     ~ItemPurchaseKillTest() override { Restart(); }
 
     bool RunChild() {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        std::vector<std::string> arguments{self, "--gtest_filter=ItemPurchaseChild.*",
-                                           "--gtest_also_run_disabled_tests"};
-        std::vector<std::string> variables;
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-        variables.push_back(std::string(kFolderVariable) + "=" + temp.path().string());
-        variables.push_back(std::string(kServerVariable) + "=" + server.address());
-        variables.push_back(std::string(kPointVariable) + "=" + GetParam());
-        const auto pointers = [](std::vector<std::string>& texts) {
-            std::vector<char*> list;
-            for (std::string& text : texts) list.push_back(text.data());
-            list.push_back(nullptr);
-            return list;
-        };
-        std::vector<char*> argv = pointers(arguments);
-        std::vector<char*> envp = pointers(variables);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return false;
+        const pid_t child =
+            StartChild("ItemPurchaseChild.*", {{kFolderVariable, temp.path().string()},
+                                               {kServerVariable, server.address()},
+                                               {kPointVariable, GetParam()}});
+        if (child == 0) return false;
         if (std::string_view(GetParam()) == "in flight") {
             EXPECT_TRUE(
                 PumpUntil([] {}, [&] { return !server.device(device.uniqueId).applied.empty(); }));
             kill(child, SIGKILL);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return DiedByKill(child);
     }
 
     GameServerDouble server;

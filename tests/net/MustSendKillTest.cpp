@@ -2,11 +2,6 @@
 // child process, which dies by SIGKILL, and the next run must end with the device's balance equal
 // to the server's, each spend applied once.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 
@@ -15,10 +10,9 @@
 #include "net/NetworkMessageFunctions.h"
 #include "tests/net/MustSendFullDisk.h"
 #include "tests/support/GameServerDouble.h"
+#include "tests/support/KillChild.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RuntimeTest.h"
-
-extern char** environ;
 
 namespace lark::test {
 namespace {
@@ -32,17 +26,6 @@ constexpr const char* kAccount = "account-kill";
 constexpr int kLocalJewels = 20;
 constexpr int kPrice = 5;
 constexpr auto kBuyLives = Enum_JewelUseType::Buy5Life;
-
-void UseFolders(rt::RuntimeConfig& config, const std::filesystem::path& folder) {
-    config.folders = {folder / "persistent", folder / "cache", LARKSPIRE_ASSETS_DIR};
-}
-
-void StartGame(const std::string& server) {
-    NetworkDefines::NET_SERVER_ADDR = server;
-    NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
-    DataManager::Instance()->InitAllData();
-    NetworkClient::Instance()->StartNetworkThread();
-}
 
 // The child: spends jewels on the given server and dies at the given point.
 class MustSendChild : public RuntimeTest {};
@@ -116,40 +99,17 @@ protected:
 
     // Runs the child to its death; false if it died otherwise than killed.
     bool RunChild() {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        std::vector<std::string> arguments{self, "--gtest_filter=MustSendChild.*",
-                                           "--gtest_also_run_disabled_tests"};
-        std::vector<std::string> variables;
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-        variables.push_back(std::string(kFolderVariable) + "=" + temp.path().string());
-        variables.push_back(std::string(kServerVariable) + "=" + server.address());
-        variables.push_back(std::string(kPointVariable) + "=" + GetParam().point);
-        const auto pointers = [](std::vector<std::string>& texts) {
-            std::vector<char*> list;
-            for (std::string& text : texts) list.push_back(text.data());
-            list.push_back(nullptr);
-            return list;
-        };
-        std::vector<char*> argv = pointers(arguments);
-        std::vector<char*> envp = pointers(variables);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return false;
+        const pid_t child = StartChild("MustSendChild.*", {{kFolderVariable, temp.path().string()},
+                                                           {kServerVariable, server.address()},
+                                                           {kPointVariable, GetParam().point}});
+        if (child == 0) return false;
 
         if (std::string_view(GetParam().point) == "in flight") {
             EXPECT_TRUE(
                 PumpUntil([] {}, [&] { return !server.device(device.uniqueId).applied.empty(); }));
             kill(child, SIGKILL);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return DiedByKill(child);
     }
 
     GameServerDouble server;
