@@ -67,4 +67,17 @@ void FuzzGame::OnLog(const rt::LogEntry& entry) {
     lines_.push_back({entry.type, entry.message, entry.stackTrace});
 }
 
+void RequirePlayedOrRefusedWhole(const FuzzGame& game, std::string fault,
+                                 std::string_view promise) {
+    std::vector<std::string> errors;
+    for (const rt::LogEntry& line : game.lines()) {
+        if (line.type >= rt::LogType::Error) errors.push_back(line.message);
+    }
+    const bool refused = fault == "The level did not start" && errors.size() == 1 &&
+                         errors.front().find("cannot be played") != std::string::npos;
+    if (refused) return;
+    for (const std::string& error : errors) fault += "\n" + error;
+    Require(fault.empty(), promise, fault);
+}
+
 }  // namespace lark::fuzz

@@ -64,4 +64,8 @@ private:
     std::vector<rt::LogEntry> lines_;
 };
 
+// A level played through the scene ends with no exception (`fault`) and no error line, unless the
+// scene refused the level whole: one line saying so and nothing else.
+void RequirePlayedOrRefusedWhole(const FuzzGame& game, std::string fault, std::string_view promise);
+
 }  // namespace lark::fuzz

@@ -14,6 +14,7 @@
 //   cell:    one of the level's slots
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/LevelScene.h"
 #include "board/flow/GameManager.h"
@@ -226,16 +227,7 @@ void Play(FuzzGame& game, const LevelData& level, std::string_view gestures) {
     } catch (const std::exception& error) {
         fault = error.what();
     }
-    std::vector<std::string> errors;
-    for (const rt::LogEntry& line : game.lines()) {
-        if (line.type >= rt::LogType::Error) errors.push_back(line.message);
-    }
-    // The scene may still refuse the level, whole: one line and nothing else.
-    const bool refused = fault == "The level did not start" && errors.size() == 1 &&
-                         errors.front().find("cannot be played") != std::string::npos;
-    if (refused) return;
-    for (const std::string& error : errors) fault += "\n" + error;
-    Require(fault.empty(), "any gestures play without an error", fault);
+    RequirePlayedOrRefusedWhole(game, std::move(fault), "any gestures play without an error");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <utility>
 
 #include "data/level/LevelData.h"
 #include "data/level/LevelLayout.h"
@@ -84,16 +85,8 @@ void Play(FuzzGame& game, const LevelData& level, std::string_view input) {
     } catch (const std::exception& error) {
         fault = error.what();
     }
-    std::vector<std::string> errors;
-    for (const rt::LogEntry& line : game.lines()) {
-        if (line.type >= rt::LogType::Error) errors.push_back(line.message);
-    }
-    // The scene may still refuse the level, whole: one line and nothing else.
-    const bool refused = fault == "The level did not start" && errors.size() == 1 &&
-                         errors.front().find("cannot be played") != std::string::npos;
-    if (refused) return;
-    for (const std::string& error : errors) fault += "\n" + error;
-    Require(fault.empty(), "a level is built and played, or refused whole", fault);
+    RequirePlayedOrRefusedWhole(game, std::move(fault),
+                                "a level is built and played, or refused whole");
 }
 
 // True when the level was let through.

@@ -19,16 +19,7 @@ class AdvertsTest : public LobbyTest {
 protected:
     AdvertsTest() {
         // What the lobby asks for besides the double's own paths: nothing new.
-        for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
-            server.On(
-                path,
-                [](auto&, const std::string&) {
-                    return GameServerDouble::Reply{200, R"({"result":true})"};
-                },
-                false);
-        }
-        NetworkDefines::NET_SERVER_ADDR = server.address();
-        NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+        server.ServeTheLobby();
     }
     ~AdvertsTest() override {
         Restart();  // Closes the client's connections, for which the server would wait.

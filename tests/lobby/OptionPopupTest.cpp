@@ -34,16 +34,7 @@ using Outcome = FakeSocialSdk::Outcome;
 class OptionPopupTest : public LobbyTest {
 protected:
     OptionPopupTest() {
-        for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
-            server.On(
-                path,
-                [](auto&, const std::string&) {
-                    return GameServerDouble::Reply{200, R"({"result":true})"};
-                },
-                false);
-        }
-        NetworkDefines::NET_SERVER_ADDR = server.address();
-        NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
+        server.ServeTheLobby();
         social.Ready();
     }
     ~OptionPopupTest() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "net/NetworkDefines.h"
 #include "platform/crypto/RsaKey.h"
 #include "platform/json/Json.h"
 #include "services/store/AOSReceipt.h"
@@ -368,6 +369,19 @@ GameServerDouble::Reply GameServerDouble::Apply(const std::string& path, const s
     device.applied.push_back({path, body});
     seen_[key] = {identity, reply};
     return reply;
+}
+
+void GameServerDouble::ServeTheLobby() {
+    for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
+        On(
+            path,
+            [](Device&, const std::string&) {
+                return Reply{200, R"({"result":true})"};
+            },
+            false);
+    }
+    NetworkDefines::NET_SERVER_ADDR = address();
+    NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
 }
 
 }  // namespace lark::test

@@ -85,6 +85,9 @@ public:
     void SetItemCount(int bundleId, int count);
     // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
     void SetFaults(FaultPlan plan, std::chrono::milliseconds stall = std::chrono::seconds(1));
+    // Answers the other paths the title and the lobby ask for with a plain success, and points the
+    // game at this server with time-outs no test reaches.
+    void ServeTheLobby();
 
     // A copy of the record, empty when the device has not been seen.
     Device device(const std::string& deviceId) const;
