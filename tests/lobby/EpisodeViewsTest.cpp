@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "data/config/GameOptionInfo.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "net/NetworkDefines.h"
 #include "lobby/episode/cutscene/UICutscene.h"
 #include "lobby/episode/select/UIEpisodeSelectWindow.h"
 #include "runtime/core/World.h"
@@ -15,6 +17,7 @@
 #include "services/packages/AssetBundle.h"
 #include "services/texts/DownloadTexture.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/GameServerDouble.h"
 #include "tests/support/OffscreenShots.h"
 
 namespace lark::test {
@@ -314,6 +317,44 @@ TEST_F(EpisodeViewsTest, TheBackKeyClosesThePicker) {
     RunFrames(2);
     EXPECT_FALSE(window.IsOpen());
     EXPECT_FALSE(window.coverFlow->dragEnabled);
+}
+
+// With the game server's double on the loopback.
+class EpisodeSwitchServerTest : public EpisodeViewsTest {
+protected:
+    EpisodeSwitchServerTest() {
+        server.ServeTheLobby();
+        server.On(
+            "/episode/move",
+            [](auto&, const std::string&) {
+                return GameServerDouble::Reply{200, R"({"result":true})"};
+            },
+            false);
+    }
+    ~EpisodeSwitchServerTest() override {
+        Restart();  // Closes the client's connections, for which the server would wait.
+        NetworkDefines::NET_SERVER_ADDR.clear();
+    }
+    int Moves() const {
+        return static_cast<int>(std::ranges::count_if(
+            server.requests(), [](const auto& request) { return request.path.ends_with("/episode/move"); }));
+    }
+
+    GameServerDouble server;
+};
+
+TEST_F(EpisodeSwitchServerTest, EnteringAnEpisodeTellsTheServerOnce) {
+    UIEpisodeSelectWindow& window = OpenPicker([](int no, int sub, bool user) {
+        SwitchEpisode(no, sub, user,
+                      [](int, int, std::function<void(bool)> done) { done(true); });
+    });
+    TapObject(*CellOf(window, 10011).buttonEnterEnabled);
+    ASSERT_TRUE(Await([&] { return Moves() > 0; }));
+    RunSeconds(2);
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_THAT(server.requests().back().body, ::testing::HasSubstr(R"("episodeCode":10011)"));
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_FALSE(BlockerUp());
 }
 
 // Pictures of the cut-scene and the picker, for a person to look at.
