@@ -10,6 +10,7 @@
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Screen.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/Slider.h"
@@ -108,6 +109,15 @@ TEST_F(EpisodeViewsTest, ACutsceneShowsItsLinesTapByTapAndItsFollowUpAfterItClos
     int ended = 0;
     ASSERT_TRUE(cutscene->PlayCutscene(Lines({2, 0, 1}), [&] { ++ended; }));
     EXPECT_TRUE(cutscene->blocker->enabled());
+    // The lobby below takes no tap while it plays.
+    const auto inCutscene = [&] {
+        const rt::UiElement* hit = rt::Canvas::ElementAt(rt::Screen::Current().size() * 0.5f);
+        for (const rt::GameObject* at = hit ? &hit->gameObject() : nullptr; at; at = at->parent()) {
+            if (at == &cutscene->gameObject()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(inCutscene());
     RunSeconds(0.5f);
     TapScreen();  // The letterbox is still closing: nothing.
     EXPECT_EQ(cutscene->nCurrentCutsceneIdx, 0);
@@ -131,6 +141,7 @@ TEST_F(EpisodeViewsTest, ACutsceneShowsItsLinesTapByTapAndItsFollowUpAfterItClos
     EXPECT_FALSE(cutscene->isPlaying);
     EXPECT_FALSE(cutscene->gameObject().activeSelf());
     EXPECT_FALSE(cutscene->blocker->enabled());
+    EXPECT_FALSE(inCutscene());
 }
 
 TEST_F(EpisodeViewsTest, ASpeakerStandsOnTheRightOnlyForPositionTwoWithTheBalloonMirroredOnTheLeft) {
@@ -199,7 +210,8 @@ TEST_F(EpisodeViewsTest, EachCutsceneEndRunsOneFollowUp) {
 }
 
 TEST_F(EpisodeViewsTest, PickerCellsShowTheirEpisodes) {
-    UIEpisodeSelectWindow& window = OpenPicker({});
+    bool entered = false;
+    UIEpisodeSelectWindow& window = OpenPicker([&](int, int, bool) { entered = true; });
     struct Case {
         int code;
         bool clear, locked;
@@ -224,6 +236,10 @@ TEST_F(EpisodeViewsTest, PickerCellsShowTheirEpisodes) {
     RunSeconds(1.2f);
     EXPECT_FALSE(CellOf(window, 10021).buttonEnterEnabled->activeSelf());
     EXPECT_TRUE(CellOf(window, 10021).buttonEnterDisabled->activeSelf());
+    TapObject(*CellOf(window, 10021).buttonEnterDisabled);
+    EXPECT_FALSE(entered);
+    EXPECT_FALSE(BlockerUp());
+    EXPECT_FALSE(CellOf(window, 10021).downloadSlider->gameObject().activeSelf());
 }
 
 TEST_F(EpisodeViewsTest, AFingerChoosesAnEpisodeByDragOrTapAndEntersIt) {
