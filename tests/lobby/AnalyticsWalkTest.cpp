@@ -9,6 +9,7 @@
 #include <map>
 
 #include "data/DataManager.h"
+#include "data/player/LifeSystem.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
@@ -292,6 +293,39 @@ TEST_P(AnalyticsWalkTest, TheOutboxesTellTheWalkInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Switch, AnalyticsWalkTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// The lobby's buttons that tell the analytics which was pressed.
+class AnalyticsButtonsTest : public LobbyTest {
+protected:
+    FakeAnalytics analytics;
+};
+
+TEST_F(AnalyticsButtonsTest, TheLobbysButtonsTellWhichWasPressed) {
+    LaunchToTitle();
+    DataManager::MyInfo().LevelJump(DataManager::LevelData().MaxLevel() + 1);  // The extra level.
+    Tap("Start");
+    AwaitLobby();
+    CloseAllPopups();
+    AppEventManager::IsAppEventUseOn = true;
+    for (const char* button : {"Option", "JewelShop"}) {
+        Tap(button);
+        CloseAllPopups();
+    }
+    while (LifeSystem::Instance()->UseLife()) {
+    }
+    RunFrames(4);
+    Tap("AddLife");
+    CloseAllPopups();
+    Tap("ExtraLevel");
+    std::vector<std::string> pressed;
+    for (const FakeAnalytics::Sent& sent : analytics.sent) {
+        if (sent.event.name != "BUTTON_CLICKED") continue;
+        EXPECT_THAT(sent.event.parameters,
+                    ElementsAre(::testing::Field(&platform::EventParameter::name, "CATEGORY")));
+        pressed.push_back(std::get<std::string>(sent.event.parameters.at(0).value));
+    }
+    EXPECT_THAT(pressed, ElementsAre("Option", "Jewel", "Life", "LevelStart"));
+}
 
 }  // namespace
 }  // namespace lark::test
