@@ -101,6 +101,10 @@ constexpr Option kOptions[] = {
      [](Options& o, Value v) { return Store(o.frames, Number(v, 1)); }},
     {"--screenshot", "FILE", "Write the last frame to a PNG file.",
      [](Options& o, Value v) { return StorePath(o.screenshot, v); }},
+    {"--analytics", "",
+     "Keep the analytics events, as a phone would send them, in\n"
+     "Analytics/ of the cache folder (default: off).",
+     [](Options& o, Value) { return o.analytics = true; }},
     {"--help", "", "Show this text.", [](Options& o, Value) { return o.help = true; }},
 };
 

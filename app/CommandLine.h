@@ -28,6 +28,7 @@ struct Options {
     std::optional<int> level;
     std::string server;  // Ends with "/"; empty to play offline.
     std::filesystem::path caFile;
+    bool analytics = false;  // Keeps the analytics events in the cache folder's outboxes.
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

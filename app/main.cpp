@@ -15,6 +15,7 @@
 #include "runtime/sdl/Speaker.h"
 #include "runtime/sdl/Window.h"
 #include "runtime/storage/FolderLock.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark {
 
@@ -81,6 +82,7 @@ int Play(const Options& options) {
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
+    AppEventManager::IsAppEventUseOn = options.analytics;
     bool isLevelMissing = false;
     StartGame(options.level, [&runtime, &isLevelMissing] {
         isLevelMissing = true;

@@ -17,6 +17,7 @@
 #include "runtime/core/Format.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Clock.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark {
 namespace {
@@ -87,8 +88,11 @@ void LobbyManager::SetMyStage() {
     if (!StageScroller) return;
     const int stage = DataManager::Instance()->MyStage();
     const int level = PlayerLevel();
-    StageScroller->onItemCreated.Add(
-        {this, [this, stage, level] { StageScroller->MoveToLevelBall(stage, level); }});
+    StageScroller->onItemCreated.Add({this, [this, stage, level] {
+                                          AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL(
+                                              "04. Lobby scene Displayed");
+                                          StageScroller->MoveToLevelBall(stage, level);
+                                      }});
 }
 
 void LobbyManager::SetMyTheme() {

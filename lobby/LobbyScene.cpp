@@ -34,6 +34,7 @@
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "services/ads/GoogleMobileAdsManager.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark {
 
@@ -91,6 +92,7 @@ void LobbyScene::PopUpMaxLevelAlert() {
 }
 
 void LobbyScene::OnRandomLevelStart() {
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::LevelStart);
     if (!LifeSystem::Instance()->IsAbleToStartGame()) return ShowLifePopup();
     const GameLevelDataContainer& store = DataManager::LevelData();
     if (store.minLevelStored() < 0 || store.maxLevelStored() < 0) return RequestAllLevel();

@@ -216,10 +216,8 @@ void LevelResultChecker::RecordFail() {
     const LevelData& level = Level();
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("9998.Level Failed" +
                                                     std::to_string(level.gid));
-    // Whole seconds, halves to even, then up to a multiple of 10.
     const double seconds = rt::Clock::Current().realTimeSinceStartup() - level.startTimeStamp;
-    const int played = static_cast<int>(std::nearbyint(seconds));
-    AppEventManager::AppEvent_LEVEL_FAILED(level.gid, level.game_mode, (played + 9) / 10 * 10);
+    AppEventManager::AppEvent_LEVEL_FAILED(level.gid, level.game_mode, RoundedPlaySeconds(seconds));
 }
 
 void LevelResultChecker::ShowContinuePopUp() {

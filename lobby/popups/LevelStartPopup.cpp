@@ -15,6 +15,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/Text.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark {
 namespace {
@@ -28,6 +29,8 @@ void SetLobbyInteractable(bool interactable) {
 }  // namespace
 
 void StartLevel(std::shared_ptr<LevelData> record) {
+    if (record && record->gid == 1)
+        AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("05. First LEVEL CLICKED");
     GlobalDataStorage::Instance()->loadLevelData = std::move(record);
     SceneController::SwitchScene(EnumSceneNames::Ingame);
 }

@@ -4,6 +4,7 @@
 #include "data/player/LifeSystem.h"
 #include "lobby/popups/LifePopups.h"
 #include "runtime/ui/Text.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark {
 namespace {
@@ -49,6 +50,7 @@ void UILifeTimer::Refresh() {
 
 void UILifeTimer::OnAddLifeButton() {
     if (LifeSystem::Instance()->IsAbleToStartGame()) return;
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Life);
     ShowLifePopup({});
 }
 

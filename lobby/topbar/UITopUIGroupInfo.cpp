@@ -93,11 +93,12 @@ void UITopUIGroupInfo::ShowOnlyMainInfo(bool only) {
 }
 
 void UITopUIGroupInfo::OnOptionButton() {
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Option);
     PopupManager::Instance()->ShowPopup(&PopupLibrary::OptionPopup, true);
 }
 
 void UITopUIGroupInfo::OnOpenJewelShop() {
-    AppEventManager::AppEvent_BUTTON_CLICKED("Jewel");
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Jewel);
     if (GlobalFunctions::IsOffline()) {
         PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
         return;

@@ -26,6 +26,7 @@ void GoogleFamilyPolicyPopup::Awake() {
     OrmsbyBehaviour::Awake();
     gameObject().KeepAlive();
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("02-1. Age gate Popup Opened");
+    AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1("01. Popup Opend");
     if (ageInput) {
         ageInput->onValueChanged.Add({this, &GoogleFamilyPolicyPopup::OnAgeInputUpdate});
         ageInput->onEndEdit.Add({this, &GoogleFamilyPolicyPopup::OnAgeInputEnded});
@@ -44,6 +45,7 @@ void GoogleFamilyPolicyPopup::OnAgeInputEnded(const std::string& text) {
     Log("OnAgeInputEnded");
     InputAge = text;
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("02-2. Age Entered");
+    AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1("02. Age Entered");
     if (goAcceptButton) goAcceptButton->SetActive(!InputAge.empty());
 }
 
@@ -55,11 +57,13 @@ void GoogleFamilyPolicyPopup::OpenPage(std::string_view page) {
 void GoogleFamilyPolicyPopup::OnClickPrivatePolicy() {
     Log("Privacy policy");
     OpenPage(kPrivacyPolicyPage);
+    AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1("90. Privacy Policy Clicked");
 }
 
 void GoogleFamilyPolicyPopup::OnClickTermsOfService() {
     Log("Terms of service");
     OpenPage(kTermsOfServicePage);
+    AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1("91. Terms of Service Clicked");
 }
 
 void GoogleFamilyPolicyPopup::OnClickAccept() {
@@ -69,6 +73,7 @@ void GoogleFamilyPolicyPopup::OnClickAccept() {
         return;
     }
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("02-3. Accept Clicked");
+    AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1("03. Accept Clicked");
     Log("OnClickAccept");
     const int age = std::stoi(InputAge);
     gameObject().Destroy();

@@ -36,8 +36,8 @@ StoreService*& Installed() {
 
 constexpr const char* kNoStore = "none";
 
-void ReportStep(std::string_view step, const std::string& productId) {
-    AppEventManager::AppEvent_PURCHASE_STEP(step, productId, -1, "");
+void ReportStep(IAP_PURCHASE_STEP step, const std::string& productId) {
+    AppEventManager::AppEvent_PURCHASE_STEP(productId, step, -1, "");
 }
 
 class PendingPurchase final : public IAPModule::IAPSuccessResult {
@@ -127,9 +127,9 @@ std::string IAPManager::GetProductTitle(const std::string& productId) {
 void IAPManager::PurchaseItem(const std::string& productId, SuccessCallback success,
                               FailCallback fail) {
     State& state = Current();
-    ReportStep("IAP_REQUEST", productId);
+    ReportStep(IAP_PURCHASE_STEP::IAP_REQUEST, productId);
     const auto failAtOnce = [&](PurchaseFailureReason reason) {
-        ReportStep("IAP_FAIL", productId);
+        ReportStep(IAP_PURCHASE_STEP::IAP_FAIL, productId);
         if (fail) fail(IAPModule::StoreIAPFailInfo(productId, reason));
     };
     if (!IsRegisteredProduct(productId)) {
@@ -145,7 +145,7 @@ void IAPManager::PurchaseItem(const std::string& productId, SuccessCallback succ
     state.productUnderWay = productId;
     state.iapModule->PurchaseItem(productId, {}, [productId](const IAPModule::IAPFailResult& r) {
         State& current = Current();
-        ReportStep("IAP_FAIL", productId);
+        ReportStep(IAP_PURCHASE_STEP::IAP_FAIL, productId);
         current.OnIapSuccessed = {};
         current.productUnderWay.clear();
         if (FailCallback failed = std::exchange(current.OnIapFailed, {})) failed(r);
@@ -156,7 +156,7 @@ void IAPManager::OnAnyPurchase(const IAPModule::IAPSuccessResult& result) {
     State& state = Current();
     const bool underWay =
         !state.productUnderWay.empty() && state.productUnderWay == result.GetProductID();
-    if (underWay) ReportStep("IAP_SUCCES", result.GetProductID());
+    if (underWay) ReportStep(IAP_PURCHASE_STEP::IAP_SUCCES, result.GetProductID());
     Take(result);
     if (!underWay) return;
     state.productUnderWay.clear();
