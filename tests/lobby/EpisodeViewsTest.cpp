@@ -18,6 +18,7 @@
 #include "services/packages/AssetBundle.h"
 #include "services/texts/DownloadTexture.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/FakeAnalytics.h"
 #include "tests/support/GameServerDouble.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -105,10 +106,23 @@ protected:
 };
 
 TEST_F(EpisodeViewsTest, ACutsceneShowsItsLinesTapByTapAndItsFollowUpAfterItCloses) {
+    FakeAnalytics analytics;
+    AppEventManager::IsAppEventUseOn = true;
+    const auto funnelSteps = [&] {
+        std::vector<std::string> steps;
+        for (const FakeAnalytics::Sent& sent : analytics.sent) {
+            if (sent.event.name != "INITIAL_LAUNCH_FUNNEL_OBJ") continue;
+            for (const platform::EventParameter& parameter : sent.event.parameters) {
+                if (parameter.name == "STEP") steps.push_back(std::get<std::string>(parameter.value));
+            }
+        }
+        return steps;
+    };
     cutscene = &CreateCutsceneWindow(*scene);
     int ended = 0;
     ASSERT_TRUE(cutscene->PlayCutscene(Lines({2, 0, 1}), [&] { ++ended; }));
     EXPECT_TRUE(cutscene->blocker->enabled());
+    EXPECT_EQ(funnelSteps(), std::vector<std::string>{"00.Cutscene Started"});
     // The lobby below takes no tap while it plays.
     const auto inCutscene = [&] {
         const rt::UiElement* hit = rt::Canvas::ElementAt(rt::Screen::Current().size() * 0.5f);
@@ -138,6 +152,7 @@ TEST_F(EpisodeViewsTest, ACutsceneShowsItsLinesTapByTapAndItsFollowUpAfterItClos
     EXPECT_EQ(ended, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(funnelSteps(), (std::vector<std::string>{"00.Cutscene Started", "01.Cutscene Ended"}));
     EXPECT_FALSE(cutscene->isPlaying);
     EXPECT_FALSE(cutscene->gameObject().activeSelf());
     EXPECT_FALSE(cutscene->blocker->enabled());

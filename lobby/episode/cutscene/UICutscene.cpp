@@ -12,6 +12,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "services/analytics/AppEventManager.h"
 #include "services/texts/LocalizationText.h"
 
 namespace lark {
@@ -135,6 +136,7 @@ void UICutscene::UIOpen() {
     nCurrentCutsceneIdx = 0;
     gameObject().SetActive(true);
     if (blocker) blocker->SetEnabled(true);
+    AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_OBJ("Cutscene Started");
     inSequence.Kill();
     rt::Sequence sequence(this);
     if (bottomBlocker) {
@@ -197,6 +199,7 @@ void UICutscene::UIClose() {
 }
 
 void UICutscene::OnCloseEnd() {
+    AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_OBJ("Cutscene Ended");
     isClosing = false;
     if (blocker) blocker->SetEnabled(false);
     gameObject().SetActive(false);
