@@ -12,7 +12,7 @@ class TutorialCircleBlocker final : public rt::UiElement {
 public:
     static constexpr float kRadius = 170;  // Canvas units, at scale 1.
     static constexpr rt::Color kShade{0.02f, 0.03f, 0.1f, 0.7f};
-    static constexpr rt::Color kRim{1, 0.93f, 0.6f, 0.85f};
+    static constexpr rt::Color kRim{1, 0.93f, 0.6f, 0.4f};
 
     rt::Vec2 center;  // Screen pixels.
     bool blockingEnable = false;
