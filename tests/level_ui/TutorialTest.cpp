@@ -223,6 +223,14 @@ TEST_F(TutorialTest, OffscreenShotsOfLevelOneMidStep) {
     ASSERT_TRUE(RunUntil([] { return Showing(); }, 2000));
     RunSeconds(2.5f);
     shots.Shoot("level_tutorial_goal", {rt::World::Current().FindByName("TutorialPanel")});
+
+    Restart();
+    shots.Open(runtime());
+    LoadPlayerData();
+    SwitchToLoaded(ShippedLevels().at(3));
+    ASSERT_TRUE(RunUntil([] { return Showing(); }, 1200));
+    RunSeconds(2.5f);
+    shots.Shoot("level_tutorial_items", {rt::World::Current().FindByName("TutorialPanel")});
 }
 
 }  // namespace
