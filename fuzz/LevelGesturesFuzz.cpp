@@ -205,6 +205,9 @@ void Enter(rt::Runtime& runtime, const LevelData& level) {
         throw rt::Error("The player's data is not ready");
     }
     runtime.RunFrame();
+    // Its player has done the levels' tutorials: a shipped one on a fuzzed board is skipped with
+    // an error line, as a content fault.
+    DataManager::GameInfo().tutorialIngameList.clear();
     GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(level);
     SceneController::SwitchScene(EnumSceneNames::Ingame);
     const auto entered = [] { return rt::Scenes::Current().activeName() == "Ingame"; };

@@ -3,6 +3,7 @@
 #include "board/flow/DropController.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/input/InputController.h"
+#include "board/input/TutorialInput.h"
 #include "board/matching/ComboChecker.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/model/MapDataManager.h"
@@ -24,7 +25,6 @@
 #include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/StartItemController.h"
 #include "level_ui/UIIngameMain.h"
-#include "level_ui/tutorial/TutorialManager_Quillon.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/time/Clock.h"
 #include "services/analytics/AppEventManager.h"
@@ -196,7 +196,8 @@ void GameManager::OnFirstTurnComplete(std::string_view type) {
 }
 
 void GameManager::CheckTutorial() {
-    TutorialManager_Quillon::Instance()->CheckTutorial([this] { ComboCheckOnLevelStart(); });
+    if (!tutorialGate) return ComboCheckOnLevelStart();
+    tutorialGate->CheckTutorial([this] { ComboCheckOnLevelStart(); });
 }
 
 void GameManager::ComboCheckOnLevelStart() {

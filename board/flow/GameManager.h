@@ -10,6 +10,7 @@
 
 namespace lark {
 
+class ITutorialGate;
 class LevelDataParser;
 class UIIngameMain;
 struct LevelData;
@@ -38,6 +39,8 @@ public:
     LevelDataParser* levelDataParser = nullptr;
     UIIngameMain* uiMain = nullptr;
     rt::GameObject* txtMove = nullptr;  // Where extra moves fly to.
+    // Asked once the first turn has ended; the level's tutorial sets it. None: no tutorial.
+    ITutorialGate* tutorialGate = nullptr;
 
     IN_GAME_STATE currentState = IN_GAME_STATE::STARTING;
     bool IsLevelFinish = false;

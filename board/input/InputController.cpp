@@ -7,6 +7,7 @@
 #include "board/flow/ShuffleChecker.h"
 #include "board/flow/TurnCompleteController.h"
 #include "board/input/HintController.h"
+#include "board/input/TutorialInput.h"
 #include "board/matching/MatchingController.h"
 #include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
@@ -150,10 +151,15 @@ void InputController::OnPress(rt::Vec2 screen) {
     if (IsSelectableTile(slot)) SaveDownSelectedTiles(slot);
 }
 
+// Without a tutorial to ask, nothing is refused: the board never ends up taking no touch at all.
+bool InputController::CheckTutorialBlockSelect(const TileSlot& slot) const {
+    return CurrentState != INPUT_STATE::TUTORIAL || !tutorial || tutorial->CheckTouchEnableTile(slot);
+}
+
 // The list keeps its first entry until a swap or a far press: a second press that is released
 // away from every neighbour leaves it there (as written, a stale anchor).
 void InputController::SaveDownSelectedTiles(TileSlot* slot) {
-    if (!slot) return;
+    if (!slot || !CheckTutorialBlockSelect(*slot)) return;
     if (_downSelectedTiles.size() != 1) ShowTouchEffect(*slot);
     if (_downSelectedTiles.size() == 1 && IsFarTile(*_downSelectedTiles.front(), *slot)) {
         _downSelectedTiles.clear();
@@ -196,9 +202,8 @@ void InputController::OnDrag(rt::Vec2 screen) {
     const rt::Vec2 fromOnScreen = rt::Camera::Main().WorldToScreen(from->gameObject().position());
     const Coordi to =
         GetTileByDegree(MathUtil::GetDegreeBetweenTwoPoint(screen, fromOnScreen), from->coordi());
-    if (TileSlot* target = MapDataManager::Instance()->getTileSlot(to.col, to.row)) {
-        CheckSelectedTiles(from, target);
-    }
+    TileSlot* target = MapDataManager::Instance()->getTileSlot(to.col, to.row);
+    if (target && CheckTutorialBlockSelect(*target)) CheckSelectedTiles(from, target);
 }
 
 void InputController::CheckSelectedTiles(TileSlot* first, TileSlot* second) {
@@ -232,12 +237,13 @@ void InputController::PlaySwapTween(TileSlot& first, TileSlot& second) {
     touched.DropPause();
     const BlockRef heldTouched(touched);
     const BlockRef heldOther(other);
-    Slide(touched, second).SetOwner(this).OnComplete([&first, &second, heldTouched, heldOther] {
+    Slide(touched, second).SetOwner(this).OnComplete([this, &first, &second, heldTouched,
+                                                      heldOther] {
         for (const BlockRef& held : {heldTouched, heldOther}) {
             Block* block = held.get();
             if (block && block->dropper) block->dropper->ChangeDropState(BLOCK_DROP_STATE::IDLE);
         }
-        if (Block* block = heldTouched.get()) block->ChangeLayer(kBlockLayer, 0);
+        if (Block* block = heldTouched.get()) CompleteCurrentTutorial(*block);
         ObserverData data;
         data.addParams(SlotList{&first, &second});
         GameManager::Instance()->executeLogic(LOGIC_SEQUENCE::MATCHING, data, false);
@@ -246,6 +252,14 @@ void InputController::PlaySwapTween(TileSlot& first, TileSlot& second) {
     HideTouchEffect();
     Flash(this, touched);
     rt::Audio::Current().Play(DefineValues::SFX_SWAP);
+}
+
+void InputController::CompleteCurrentTutorial(Block& touched) {
+    if (CurrentState == INPUT_STATE::TUTORIAL && tutorial && tutorial->IsActionStep()) {
+        tutorial->CompleteCurrentTutorial(true);
+    } else {
+        touched.ChangeLayer(kBlockLayer, 0);
+    }
 }
 
 void InputController::OnMatchingFail(const SlotList& slots) {
@@ -260,9 +274,13 @@ void InputController::OnMatchingFail(const SlotList& slots) {
     Slide(touched, a);
     touched.ChangeLayer(kBlockLayer, 2);
     const BlockRef heldTouched(touched);
-    Slide(other, b).SetOwner(this).OnComplete([heldTouched] {
+    Slide(other, b).SetOwner(this).OnComplete([this, heldTouched] {
         if (Block* block = heldTouched.get()) block->ChangeLayer(kBlockLayer, 0);
         TurnCompleteController::IS_TURN_COMPLETE = true;
+        // The turn of a swap that went back ends here, not in TURNCOMPLETE.
+        if (CurrentState == INPUT_STATE::TUTORIAL && tutorial) {
+            tutorial->DropCompleteAndCheckNextTutorial();
+        }
     });
     Pulse(this, touched);
     Flash(this, other);

@@ -12,6 +12,7 @@ namespace lark {
 
 class FinaleController;
 class HintController;
+class ITutorialInput;
 class TileSlot;
 
 enum class INPUT_STATE { LOCK, DEFAULT, ITEM, FINALE, TUTORIAL };
@@ -25,6 +26,9 @@ class InputController final : public rt::Behaviour, public IController {
 public:
     HintController* hintController = nullptr;      // Set by the scene.
     FinaleController* finaleController = nullptr;  // Set by the scene.
+    // The level's tutorial while it runs; it sets and clears this itself. In the TUTORIAL state
+    // only its touch targets take presses and drags, and a finished swap ends its step.
+    ITutorialInput* tutorial = nullptr;
     INPUT_STATE CurrentState = INPUT_STATE::LOCK;
     TURN_STARTER turnStarter = TURN_STARTER::SWAP;
     // A release while an item is selected: the slot under the pointer, or null. The level's item
@@ -57,11 +61,14 @@ private:
     void OnDrag(rt::Vec2 screen);
     void HardItemInput(TileSlot* slot);
     static TileSlot* GetTileSlotFromRayCast(rt::Vec2 screen);
+    bool CheckTutorialBlockSelect(const TileSlot& slot) const;
     void SaveDownSelectedTiles(TileSlot* slot);
     void ShowTouchEffect(TileSlot& slot);
     void CheckSelectedTiles(TileSlot* first, TileSlot* second);
     void SwapBlockData(TileSlot& first, TileSlot& second);
     void PlaySwapTween(TileSlot& first, TileSlot& second);
+    // A swap has ended its move: an action step of the tutorial is done.
+    void CompleteCurrentTutorial(Block& touched);
     void OnMatchingFail(const std::vector<TileSlot*>& slots);
 
     BlockRef _lastSelectedBlock;

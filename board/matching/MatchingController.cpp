@@ -3,6 +3,8 @@
 #include "blocks/BlockFlamingo.h"
 #include "blocks/specials/BlockUFO.h"
 #include "board/flow/GameManager.h"
+#include "board/input/InputController.h"
+#include "board/input/TutorialInput.h"
 #include "board/matching/MatchActions.h"
 #include "board/matching/MatchFinder.h"
 #include "board/model/IngameDataStorage.h"
@@ -11,7 +13,6 @@
 #include "board/pieces/SpecialBlock.h"
 #include "framework/events/ObserverData.h"
 #include "framework/events/SignalManager.h"
-#include "level_ui/tutorial/TutorialManager.h"
 
 namespace lark {
 namespace {
@@ -51,8 +52,9 @@ bool MatchingController::IsMixBlockEnable(const Block* selected, const Block* su
 }
 
 void MatchingController::CheckTutorialWaitingDrop() {
-    Ingame::TutorialManager* tutorial = Ingame::TutorialManager::Instance();
-    if (tutorial && tutorial->isWaitWhileDrop) tutorial->CompleteCurrentTutorial(false);
+    ITutorialInput* tutorial =
+        GameManager::Instance()->getController<InputController>()->tutorial;
+    if (tutorial && tutorial->IsWaitWhileDrop()) tutorial->CompleteCurrentTutorial(false);
 }
 
 bool MatchingController::CheckMixBlock(const TileSlot& first, const TileSlot& second) {

@@ -2,19 +2,29 @@
 
 #include <functional>
 
-#include "runtime/core/Behaviour.h"
+#include "board/input/TutorialInput.h"
+#include "framework/core/OrmsbyBehaviour.h"
 
 namespace lark {
 
-// Stand-in: the gate that a level's tutorial would hold before the first move. It shows nothing.
-class TutorialManager_Quillon final : public rt::Behaviour {
+// The gate that a level asks once its first turn has ended. After the level-start match scan it
+// holds a level in its tutorial when the game information has rows for the level and the player
+// has never cleared it: the board's input goes to TUTORIAL while the steps run and back to DEFAULT
+// at their end, unless the level is over by then. With it on the level's manager comes the step
+// runner, Ingame::TutorialManager.
+class TutorialManager_Quillon final : public OrmsbyBehaviour, public ITutorialGate {
 public:
     static TutorialManager_Quillon* Instance() { return instance_; }
 
-    void CheckTutorial(const std::function<void()>& onClose) { onClose(); }
+    void CheckTutorial(const std::function<void()>& onClose) override;
+    // Whether the level has rows and no clear in the player's history.
+    static bool IsTutorialLevel(int gid);
 
 private:
-    void Awake() override { instance_ = this; }
+    void Awake() override;
+
+    void StartSteps();
+    void OnTurnComplete(std::string_view type);
 
     static inline rt::Ref<TutorialManager_Quillon> instance_;
 };

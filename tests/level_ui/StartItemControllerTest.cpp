@@ -20,12 +20,8 @@ protected:
     // Chooses the boosters as the level start popup would, then starts the level. Returns when
     // the placing has run.
     void StartWith(const LevelData& level, std::initializer_list<BOOSTER_IID> boosters) {
-        RegisterLevelScene();
-        RegisterLobbyScene();
-        EnsureKeepAliveRoot();
-        DataManager::Instance()->InitAllData();
-        ASSERT_TRUE(RunUntil([] { return DataManager::Instance()->IsReady(); }));
-        RunFrames(1);
+        LoadPlayerData();
+        DataManager::GameInfo().tutorialIngameList.clear();  // Done: a drawn level's gid is 1.
         for (const BOOSTER_IID iid : boosters) GlobalDataStorage::Instance()->AddBooster({iid});
         GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(level);
         SceneController::SwitchScene(EnumSceneNames::Ingame);

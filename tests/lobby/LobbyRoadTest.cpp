@@ -97,6 +97,7 @@ protected:
     // close leads back to the map.
     void WinFromTheMap(int gid) {
         *DataManager::LevelData().GetLevelData(gid) = EasyLevel(gid);
+        DataManager::GameInfo().tutorialIngameList.clear();  // Not for a drawn level.
         LevelBall* ball = Map().GetLevelBall(1, gid);
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->currentState(), LEVEL_BALL_STATE::NOW);

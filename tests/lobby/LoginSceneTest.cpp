@@ -99,7 +99,7 @@ TEST_F(LoginSceneTest, ANewerServerVersionShowsTheUpdateNoticeWhichTheBackKeyClo
 
 // A level asked for at launch skips the lobby, which is where the back key is switched on.
 TEST_F(LoginSceneTest, ALevelAskedForAtLaunchPausesOnTheBackKey) {
-    LaunchGame(1);
+    LaunchGame(3);  // Levels 1 and 2 start with their tutorials, which the key does not pause.
     ASSERT_TRUE(Reaches("Ingame"));
     ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
     ASSERT_EQ(Popup(), nullptr);

@@ -34,14 +34,23 @@ protected:
     static int Moves() { return IngameDataStorage::Instance()->moveCount.Get(); }
     static PopupBase* Popup() { return PopupManager::Instance()->GetActivePopup(); }
 
-    // As the game does: with the player's data and a lobby, and through the scene controller.
+    // As the game does: with the player's data and a lobby, and through the scene controller. The
+    // player has done the levels' tutorials, which would hold a drawn level (its gid is 1).
     void SwitchTo(const LevelData& level) {
+        LoadPlayerData();
+        DataManager::GameInfo().tutorialIngameList.clear();
+        SwitchToLoaded(level);
+    }
+    void LoadPlayerData() {
         RegisterLevelScene();
         RegisterLobbyScene();
         EnsureKeepAliveRoot();
         DataManager::Instance()->InitAllData();
         ASSERT_TRUE(RunUntil([] { return DataManager::Instance()->IsReady(); }));
         RunFrames(1);
+    }
+    // The same, with the data as it stands.
+    void SwitchToLoaded(const LevelData& level) {
         GlobalDataStorage::Instance()->loadLevelData = std::make_shared<LevelData>(level);
         SceneController::SwitchScene(EnumSceneNames::Ingame);
         ASSERT_TRUE(Reaches("Ingame"));

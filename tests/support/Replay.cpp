@@ -80,6 +80,8 @@ bool LoadPlayerData(const Replay& replay) {
                                          kMaxFramesToAnswer)) {
         throw rt::Error("The player's data did not load");
     }
+    // Its player has done the levels' tutorials, which would hold the level's first moves.
+    DataManager::GameInfo().tutorialIngameList.clear();
     if (replay.jewels) DataManager::MyInfo().cash = *replay.jewels;
     return true;
 }
