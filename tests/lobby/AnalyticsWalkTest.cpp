@@ -143,6 +143,7 @@ protected:
     // Level 1 from its ball on the map, one move, and whatever follows.
     void PlayLevelOne(const char* goal) {
         *DataManager::LevelData().GetLevelData(1) = OneMoveLevel(goal);
+        DataManager::GameInfo().tutorialIngameList.clear();  // Its rows teach the shipped board.
         LevelBall* ball = rt::World::Current().Find<UIStageListController>()->GetLevelBall(1, 1);
         ASSERT_NE(ball, nullptr);
         RunSeconds(1);
