@@ -194,6 +194,8 @@ TEST_F(MustSendDiskFlushTest, ARequestGoesOutOnlyOnceItsEntryAndItsNameAreFlushe
     Flushes::FailFrom(-1);
     Send::Net_LevelStartCount(1);
     Settle();
+    // The answer's entry is synced by the journal's thread, which may come after the answer.
+    EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 3; }));
     EXPECT_THAT(Flushes::Take(), ElementsAre(kJournalFile, "persistent", kJournalFile));
 
     for (const int failing : {0, 1}) {
