@@ -1,6 +1,7 @@
 #include "net/NetworkMessageFunctions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "data/DataManager.h"
@@ -363,7 +364,8 @@ void NetworkMessageFunctions::TakeServerCoins(const NetEvent& request, const std
     if (!read || !read->result || !read->data.user_earn_coins || !DataManager::HasUserInfo())
         return;
     const auto& levelEnd = *request.As<lark::Net_LevelEnd>();
-    const int difference = *read->data.user_earn_coins - levelEnd.earn_coins;
+    // Any count a reply states: in 64 bits, and the coins never below 0 nor past the top.
+    const std::int64_t difference = std::int64_t{*read->data.user_earn_coins} - levelEnd.earn_coins;
     int& corrected = DataManager::StatisticInfo().lastCorrectedRequest;
     // A reply heard again (a re-send after a kill) corrects nothing more.
     if (difference == 0 || request.messageIdx <= corrected) return;
