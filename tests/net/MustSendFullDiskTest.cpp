@@ -224,6 +224,8 @@ TEST_F(MustSendDiskFlushTest, AFoldThatCannotFlushAnyOfItsFilesOrFoldersKeepsEve
     server.SetDefaultReply({503, "down"});
     Send::Net_TutorialFinish(1);
     RunRealFrames(20);
+    // The journal's thread syncs the new journal and then its folder, which may come late.
+    EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 2; }));
     Flushes::FailFrom(-1);
     ASSERT_TRUE(Client().SaveUnsentMessagesToFile());
     const std::vector<std::string> fold = Flushes::Take();
