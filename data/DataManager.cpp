@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include "data/GameDefine.h"
+#include "net/NetworkClient.h"
+#include "net/NetworkMessageFunctions.h"
 #include "platform/files/Files.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
@@ -108,6 +110,9 @@ void DataManager::Load(std::shared_ptr<T>& container, DataManagerReadyFlag flag)
                              if constexpr (std::is_same_v<T, GameInfoContainer>)
                                  container->RestoreLocalOption();
                              Ready(flag);
+                             if (IsReady() && NetworkClient::HasInstance())
+                                 NetworkMessageFunctions::ApplyMissedLocalEffects(
+                                     NetworkClient::Instance()->networkCore());
                          });
 }
 

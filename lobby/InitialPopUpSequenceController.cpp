@@ -56,6 +56,8 @@ bool InitialPopUpSequenceController::CanPopUpStartPackPopUp() {
         return false;
     }
     UserStatisticInfo& statistics = DataManager::StatisticInfo();
+    // The pack is for players who never paid, as on the way to the jewel shop.
+    if (!DataManager::Instance()->IsAbleToOpenStarterPack()) return false;
     if (statistics.boughtStartPack == 1 || statistics.didOpenStarterPackPopup) return false;
     statistics.didOpenStarterPackPopup = true;
     return true;

@@ -199,6 +199,7 @@ UITopUIGroupInfo& BuildTopBar() {
     option.onClick.Add({&bar, &UITopUIGroupInfo::OnOptionButton});
     bar.buttons = {&addLife, &shop, &option};
     bar.goOptionButton = {&option.gameObject(), &shop.gameObject()};
+    AddCoinCollectEffectTarget(bar);
     return bar;
 }
 

@@ -34,6 +34,8 @@ NetworkClient::NetworkClient() {
     networkCore_.isOnDisk = [this](const NetEvent& request) { return IsOnDisk(request); };
     networkCore_.delivered.Add({this, &NetworkMessageFunctions::TakeServerFigures});
     networkCore_.refused.Add({this, &NetworkMessageFunctions::TakeServerFigures});
+    // The player's data may be loaded first.
+    NetworkMessageFunctions::ApplyMissedLocalEffects(networkCore_);
 }
 
 void NetworkClient::StartNetworkThread() {

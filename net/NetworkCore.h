@@ -106,6 +106,9 @@ public:
     bool HasHeldRequests() const {
         return !mustSendMsgQ_.empty() && mustSendMsgQ_.begin()->first < 0;
     }
+    // Whether NumberHeldRequests gave this number in this run: its request was made under a
+    // stand-in number in an earlier one.
+    bool WasNumberedAnew(int number) const { return numberedAnew_.contains(number); }
 
     // The highest must-send number given out. It only ever rises.
     int HighestNumberGiven() const { return indexer_; }
@@ -205,6 +208,7 @@ private:
     RequestMap mustSendMsgQ_;  // Parked.
     RequestMap onTheirWay_;    // Must-send requests that are queued or in flight, and not parked.
     std::set<int> heldForNextAccount_;
+    std::set<int> numberedAnew_;
     bool isSyncingOfflineData_ = false;
     bool isAccountMissing_ = false;
     bool statisticsMayBeParked_ = true;

@@ -83,6 +83,7 @@ bool NetworkCore::NumberHeldRequests() {
     }
     for (auto request = held.rbegin(); request != held.rend(); ++request) {
         (*request)->messageIdx = MustSendMessageIdx();
+        numberedAnew_.insert((*request)->messageIdx);
         mustSendMsgQ_.emplace((*request)->messageIdx, *request);
     }
     statisticsMayBeParked_ = true;

@@ -1,10 +1,16 @@
 #include "net/NetworkMessageFunctions.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/DataManager.h"
+#include "data/Saturate.h"
 #include "net/NetworkClient.h"
 #include "net/records/Replies.h"
 #include "net/records/Requests.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Timer.h"
@@ -52,6 +58,58 @@ void Ask(Record request, std::function<void(const Reply*)> onOutcome,
         if (core->restartCount() == restarts) onOutcome(reply);
     });
     Queue(std::move(request), localEffect);
+}
+
+// A must-send request whose local effect commits with it: the effect is applied right after the
+// request is kept, and marked with the request's number in the save that writes it. A run that
+// dies between the two leaves the mark behind the request, and the next run applies the effect
+// (ApplyMissedLocalEffects).
+template <class Reply, class Record>
+void AskCommitted(Record request, std::function<void(const Reply*)> onOutcome,
+                  std::function<void(const Record&)> effect) {
+    const NetworkCore* core = &Client().networkCore();
+    AwaitReply<Reply>(request, [=, restarts = core->restartCount()](const Reply* reply) {
+        if (core->restartCount() == restarts) onOutcome(reply);
+    });
+    auto kept = std::make_shared<Record>(std::move(request));
+    const Record* record = kept.get();  // Held by the queue while the effect runs.
+    Client().SendToServer(std::move(kept), [record, effect = std::move(effect)] {
+        // Without the player's data the next run that has it applies the effect.
+        if (!DataManager::HasUserInfo()) return;
+        effect(*record);
+        if (record->messageIdx > 0) {
+            int& mark = DataManager::StatisticInfo().lastAppliedRequest;
+            mark = std::max(mark, record->messageIdx);
+        }
+        DataManager::UserInfo().SaveDataToTextFile();
+    });
+}
+
+// The bundle's items and price, as the shop's table states them.
+std::pair<int, int> BundleOf(int iid, int bundleId) {
+    const ShopItemInfo* entry = DataManager::GameInfo().shopInfo.GetShopItemInfo(iid);
+    if (!entry) return {0, 0};
+    switch (bundleId) {
+        case 1:
+            return {entry->bundle_1_cnt, entry->bundle_1_price};
+        case 2:
+            return {entry->bundle_2_cnt, entry->bundle_2_price};
+        case 3:
+            return {entry->bundle_3_cnt, entry->bundle_3_price};
+        default:
+            return {0, 0};
+    }
+}
+
+// Saved by the caller.
+void EarnLevelCoins(int coins) {
+    if (coins > 0) DataManager::MyInfo().EarnCoin(coins);
+}
+
+// Saved by the caller.
+void GrantItemBundle(int iid, int count, int price) {
+    if (count != 0) DataManager::MyInfo().UpdateReward(iid, count);
+    DataManager::MyInfo().SpendCash(price);
 }
 
 // The jewel balance that the server states in its reply to a spend.
@@ -187,11 +245,15 @@ void NetworkMessageFunctions::Net_LevelEnd(int gid, bool gameResult, std::vector
     lark::Net_LevelEnd request{
         {},        gid,         tableVersion, gameResult, std::move(remainItems),
         earnCoins, remainMoves, viewAd,       useCash};
-    Ask<NetLevelEndResult>(std::move(request), [=](const auto* reply) {
-        if (reply) return completion(reply->result, reply->ResultCoinFromServer());
-        rt::LogError("여기서 전송 실패 했을때 오프라인에서 계산해서 전달하도록 하자.");
-        completion(false, earnCoins);
-    });
+    AskCommitted<NetLevelEndResult>(
+        std::move(request), std::function<void(const NetLevelEndResult*)>([=](const auto* reply) {
+            if (reply) return completion(reply->result, reply->ResultCoinFromServer());
+            // Parked, and sent again later: not a fault of the game's.
+            rt::Log("여기서 전송 실패 했을때 오프라인에서 계산해서 전달하도록 하자.");
+            completion(false, earnCoins);
+        }),
+        std::function<void(const lark::Net_LevelEnd&)>(
+            [](const lark::Net_LevelEnd& kept) { EarnLevelCoins(kept.earn_coins); }));
 }
 
 void NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID aid) {
@@ -228,20 +290,52 @@ void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundleId, int 
                                                      rt::Delegate<bool, int, int> completion,
                                                      int count) {
     lark::Net_IngameItemPurchase request{{}, iid, bundleId};
-    Ask<Net_IngameItemPurchaseResult>(
+    AskCommitted<Net_IngameItemPurchaseResult>(
         std::move(request),
-        [=](const auto* reply) {
+        std::function<void(const Net_IngameItemPurchaseResult*)>([=](const auto* reply) {
             if (!reply) return completion(false, 0, 0);
             completion(reply->result, reply->data.remain_cash, reply->data.remain_item);
+        }),
+        std::function<void(const lark::Net_IngameItemPurchase&)>(
+            [price, count](const lark::Net_IngameItemPurchase& kept) {
+                GrantItemBundle(kept.iid, count, price);
+            }));
+}
+
+void NetworkMessageFunctions::ApplyMissedLocalEffects(const NetworkCore& core) {
+    if (!DataManager::HasInstance() || !DataManager::Instance()->HasAllData()) return;
+    int& mark = DataManager::StatisticInfo().lastAppliedRequest;
+    if (mark == UserStatisticInfo::kNoMark) return;
+    std::vector<std::shared_ptr<NetEvent>> missed;
+    std::ignore = core.IsAnyUnsent(
+        [&](const NetEvent& request) {
+            const bool withEffect =
+                request.As<lark::Net_IngameItemPurchase>() || request.As<lark::Net_LevelEnd>();
+            if (withEffect && request.messageIdx > mark &&
+                !core.WasNumberedAnew(request.messageIdx))
+                missed.push_back(request.Clone());
+            return false;
         },
-        [iid, price, count] {
-            // Both saved in the one write the spend makes.
-            if (count != 0) DataManager::MyInfo().UpdateItemCount(iid, count);
-            PaymentManager::Instance()->SpendJewel(price);
-        });
+        std::numeric_limits<int>::min());
+    if (missed.empty()) return;
+    std::ranges::sort(missed, {}, &NetEvent::messageIdx);
+    for (const std::shared_ptr<NetEvent>& request : missed) {
+        if (const auto* purchase = request->As<lark::Net_IngameItemPurchase>()) {
+            const auto [count, price] = BundleOf(purchase->iid, purchase->bundle_id);
+            rt::Log("The items bought by request {0} come now: {1} of item {2}",
+                    request->messageIdx, count, purchase->iid);
+            GrantItemBundle(purchase->iid, count, price);
+        } else if (const auto* levelEnd = request->As<lark::Net_LevelEnd>()) {
+            rt::Log("The coins of level {0} come now: {1}", levelEnd->gid, levelEnd->earn_coins);
+            EarnLevelCoins(levelEnd->earn_coins);
+        }
+        mark = std::max(mark, request->messageIdx);
+    }
+    DataManager::UserInfo().SaveDataToTextFile();
 }
 
 void NetworkMessageFunctions::TakeServerFigures(const NetEvent& request, const std::string& reply) {
+    if (request.As<lark::Net_LevelEnd>()) return TakeServerCoins(request, reply);
     if (!SpendsJewels(request)) return;
     const std::optional<int> balance = ServerBalance(request, reply);
     if (!balance) return;
@@ -254,6 +348,33 @@ void NetworkMessageFunctions::TakeServerFigures(const NetEvent& request, const s
                      local, *balance);
     }
     PaymentManager::Instance()->TakeServerBalance(*balance);
+}
+
+void NetworkMessageFunctions::TakeServerCoins(const NetEvent& request, const std::string& reply) {
+    struct ServerCoins {
+        std::optional<int> user_earn_coins;
+        void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, user_earn_coins); }
+    };
+    struct Answer {
+        bool result = false;
+        ServerCoins data;
+        void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, result, data); }
+    };
+    const auto read = platform::json::Read<Answer>(reply);
+    if (!read || !read->result || !read->data.user_earn_coins || !DataManager::HasUserInfo())
+        return;
+    const auto& levelEnd = *request.As<lark::Net_LevelEnd>();
+    // Any count a reply states: in 64 bits, and the coins never below 0 nor past the top.
+    const std::int64_t difference = std::int64_t{*read->data.user_earn_coins} - levelEnd.earn_coins;
+    int& corrected = DataManager::StatisticInfo().lastCorrectedRequest;
+    // A reply heard again (a re-send after a kill) corrects nothing more.
+    if (difference == 0 || request.messageIdx <= corrected) return;
+    rt::Log("The server counts {0} coins for level {1}, not {2}", *read->data.user_earn_coins,
+            levelEnd.gid, levelEnd.earn_coins);
+    UserBasicInfo& player = DataManager::MyInfo();
+    player.coin = SaturatingAdd(player.coin, std::max<std::int64_t>(difference, -player.coin));
+    corrected = request.messageIdx;
+    DataManager::UserInfo().SaveDataToTextFile();
 }
 
 void NetworkMessageFunctions::Net_IngameItemUse(int iid) {

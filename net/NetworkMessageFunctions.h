@@ -13,6 +13,7 @@ namespace lark {
 
 struct LevelData;
 class NetEvent;
+class NetworkCore;
 
 // One sender per request of the game server. A sender applies the reply to the local data and then
 // calls its completion: at most once, never before the sender has returned, not after a fatal
@@ -44,7 +45,9 @@ struct NetworkMessageFunctions {
     static void Net_LevelStartCount(int gid);
     static void Net_LevelSuccessCount(int gid);
     static void Net_LevelFailCount(int gid);
-    // Answers the result and the coins earned.
+    // Answers the result and the coins earned. The coins are earned with the request, saved in
+    // the one write (see ApplyMissedLocalEffects); a reply that counts other coins corrects them,
+    // once (TakeServerFigures).
     static void Net_LevelEnd(int gid, bool gameResult, std::vector<int> remainItems, int earnCoins,
                              int remainMoves, bool viewAd, bool useCash,
                              rt::Delegate<bool, int> completion = {});
@@ -59,7 +62,8 @@ struct NetworkMessageFunctions {
     // server is reached. The server's reply then sets the balance (TakeServerFigures).
     static void Net_UseJewel(Enum_JewelUseType type, int price, Done completion);
     // Answers the result and the jewels and items left. The `count` items bought are granted
-    // with the spend, so a kill between the two neither loses nor doubles them.
+    // with the spend, saved with the request: a kill between the two neither loses nor doubles
+    // them (the next run grants the bundle of the shop's table).
     static void Net_IngameItemPurchase(int iid, int bundleId, int price,
                                        rt::Delegate<bool, int, int> completion, int count = 0);
     static void Net_IngameItemUse(int iid);
@@ -72,9 +76,15 @@ struct NetworkMessageFunctions {
                                           rt::Delegate<bool, bool> completion,
                                           const std::function<void()>& localEffect = {});
 
+    // Applies the local effects of unsent requests that a run kept but died before applying,
+    // once the player's data and the unsent requests are both loaded; each is marked, so once.
+    static void ApplyMissedLocalEffects(const NetworkCore& core);
+
     // Takes what a game reply states for the player, also for parked requests: the jewel balance
-    // after a spend, once no other spend is on its way.
+    // after a spend, once no other spend is on its way; the coins of a level's end.
     static void TakeServerFigures(const NetEvent& request, const std::string& reply);
+    // The coins a level's end was answered with.
+    static void TakeServerCoins(const NetEvent& request, const std::string& reply);
 
     static void Net_SetEpisodePrologue(int episodeCode, int episodeType);
     static void Net_SwitchEpisode(int episodeCode, int episodeType);

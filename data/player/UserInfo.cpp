@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "data/ItemIds.h"
 #include "data/Saturate.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
+#include "runtime/time/Clock.h"
 
 namespace lark {
 namespace {
@@ -15,6 +18,11 @@ struct PublishedBalance {
 
     void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, value); }
 };
+
+double& lastCashSpentAt() {
+    static double& at = rt::Static<double>(-1.0);
+    return at;
+}
 
 }  // namespace
 
@@ -37,8 +45,15 @@ int UserBasicInfo::SpendCoin(int amount) {
     return coin;
 }
 
+double UserBasicInfo::LastCashSpentAt() {
+    return lastCashSpentAt();
+}
+
 int UserBasicInfo::SpendCash(int amount) {
-    if (IsEnoughToSpendCash(amount)) return ChangeCash(-std::int64_t{amount});
+    if (IsEnoughToSpendCash(amount)) {
+        if (amount > 0) lastCashSpentAt() = rt::Clock::Current().realTimeSinceStartup();
+        return ChangeCash(-std::int64_t{amount});
+    }
     rt::LogError("cash is not emough");
     return cash;
 }
@@ -82,6 +97,13 @@ MyItemInfo* UserInfo::GetMyItemInfo(int iid) const {
 }
 
 bool UserInfo::UpdateReward(int iid, int addCount) {
+    // A reward is the player's even when the record has not listed the item yet (a record from
+    // before the item, or a server's that leaves out what it holds none of).
+    if (!GetMyItemInfo(iid) && addCount > 0 && *ItemIconOf(iid) != '\0') {
+        auto item = std::make_shared<MyItemInfo>();
+        item->iid = iid;
+        myItemList.push_back(std::move(item));
+    }
     return AddToItem("UpdateReward", iid, addCount);
 }
 

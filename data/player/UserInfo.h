@@ -49,6 +49,9 @@ struct UserBasicInfo {
     int EarnCash(int amount);
     // What the game server states.
     void SetCash(int amount) { ChangeCash(std::int64_t{amount} - cash); }
+    // When jewels were last spent, in real seconds since start-up (a level asks whether it saw
+    // a spend); below zero before any spend in the run.
+    static double LastCashSpentAt();
     // The coins last earned, once.
     int GetLastEarnCoinForEffect();
 
@@ -67,7 +70,8 @@ struct UserInfo : UserBasicInfo {
 
     // Null when the record does not list the item.
     MyItemInfo* GetMyItemInfo(int iid) const;
-    // Both add to an item's count; an item that is not listed is an error line and no change.
+    // Both add to an item's count. A reward of an item or booster that is not listed lists it;
+    // otherwise an item that is not listed is an error line and no change.
     bool UpdateReward(int iid, int addCount);
     void UpdateItemCount(int iid, int count);
 

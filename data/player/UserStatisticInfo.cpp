@@ -36,9 +36,11 @@ void UserStatisticInfo::UpdatePurchaseInfo(int jewelCount) {
 }
 
 void UserStatisticInfo::MapFields(platform::json::Fields& fields) {
+    if (fields.IsReading()) lastAppliedRequest = kNoMark;  // Unless the record has one.
     JSON_FIELDS(fields, current_level_fail_count, current_level_try_count, boughtMove,
                 boughtStartPack, starter_back_last_close_day, level_try_all_count_this_session,
-                isPaymentUser, lastDailyGiftDate, clickedReviewButton, purchase, purchaseOrders);
+                isPaymentUser, lastDailyGiftDate, clickedReviewButton, purchase, purchaseOrders,
+                lastAppliedRequest, lastCorrectedRequest);
 }
 
 }  // namespace lark

@@ -47,6 +47,14 @@ struct UserStatisticInfo {
     bool didOpenStarterPackPopup = false;  // In this run; not stored.
     Statistic_PurchaseInfo purchase;
     std::vector<PurchaseOrder> purchaseOrders;  // The latest, oldest first.
+    // The highest must-send number whose local effect (items bought, coins earned) this record
+    // holds, written in the same save as the effect. A request kept with a higher number died
+    // before its effect. kNoMark: a record from before the mark, whose requests all count as
+    // applied.
+    static constexpr int kNoMark = -1;
+    int lastAppliedRequest = 0;
+    // The highest must-send number whose reply has corrected the coins it earned.
+    int lastCorrectedRequest = 0;
 
     void LevelStart();
     void LevelFail();

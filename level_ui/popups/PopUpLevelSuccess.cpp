@@ -1,13 +1,18 @@
 #include "level_ui/popups/PopUpLevelSuccess.h"
 
 #include "board/model/IngameDataStorage.h"
+#include "board/model/MapDataManager.h"
+#include "board/model/TileSlot.h"
+#include "board/pieces/SpecialBlock.h"
 #include "data/DataManager.h"
 #include "data/GameDefine.h"
 #include "data/GlobalDataStorage.h"
 #include "data/GlobalFunctions.h"
+#include "data/ItemIds.h"
 #include "data/level/LevelData.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/util/StringUtil.h"
+#include "level_ui/popups/AdvertRoad.h"
 #include "level_ui/popups/PopUpLevelClearReward.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Format.h"
@@ -45,8 +50,57 @@ void PopUpLevelSuccess::SetData(std::shared_ptr<LevelData> level) {
                         ? DataManager::UserInfo().GetCurrentGameLevel()
                         : levelData_->gid;
     txtLevel->text = rt::Format("LEVEL {0}", levelData_->gid);
+    EarnClearCoins();
     InitGage();
     recordTimer_ = rt::After(this, kRecordDelay, [this] { Record(); });
+}
+
+std::vector<int> PopUpLevelSuccess::RemainSpecialBlocks() {
+    std::vector<int> counts(4, 0);  // Rockets, TNTs, UFOs, boomerangs.
+    const MapDataManager* board = MapDataManager::Instance();
+    if (!board) return counts;
+    for (const TileSlot* slot : board->GetAllSlots()) {
+        const Block* block = slot ? slot->getBlock() : nullptr;
+        if (!dynamic_cast<const SpecialBlock*>(block)) continue;
+        switch (block->AsAttacker().kind) {
+            case ATTACKER_KIND::ROCKET:
+                ++counts[0];
+                break;
+            case ATTACKER_KIND::TNT:
+                ++counts[1];
+                break;
+            case ATTACKER_KIND::UFO:
+                ++counts[2];
+                break;
+            case ATTACKER_KIND::BOOMERANG:
+                ++counts[3];
+                break;
+            default:
+                break;
+        }
+    }
+    return counts;
+}
+
+// Every win earns coins, replays too: by the moves left at the goals, the specials still on the
+// board and the level's difficulty. They are earned with the request that tells the server, in
+// one save.
+void PopUpLevelSuccess::EarnClearCoins() {
+    if (!DataManager::Instance()->HasAllData()) return;
+    const IngameDataStorage* level = IngameDataStorage::Instance();
+    const int moves = level ? level->moveCountBeforeFinale : 0;
+    const int coins = DataManager::GameInfo().GetGameClearCoin(moves, RemainSpecialBlocks(),
+                                                               levelData_->difficulty);
+    std::vector<int> items;  // The in-level items held.
+    for (const Enum_ItemIID iid : {Enum_ItemIID::Hammer, Enum_ItemIID::Rocket_H,
+                                   Enum_ItemIID::Rocket_V, Enum_ItemIID::Bomb}) {
+        const MyItemInfo* item = DataManager::MyInfo().GetMyItemInfo(static_cast<int>(iid));
+        items.push_back(item ? item->ItemCount() : 0);
+    }
+    const double startedAt = levelData_->startTimeStamp;
+    NetworkMessageFunctions::Net_LevelEnd(levelData_->gid, true, std::move(items), coins, moves,
+                                          LastAdvertWatchedAt() >= startedAt,
+                                          UserBasicInfo::LastCashSpentAt() >= startedAt);
 }
 
 void PopUpLevelSuccess::InitGage() {

@@ -41,7 +41,11 @@ public:
     void NextLevel();
     void OnNextOrOk();
 
+    // The specials on the board, by kind: rockets, TNTs, UFOs, boomerangs.
+    static std::vector<int> RemainSpecialBlocks();
+
 private:
+    void EarnClearCoins();
     void InitGage();
     void Record();
     void UpdateStarIcon();

@@ -57,6 +57,21 @@ void LoginScene::Awake() {
     InitLog("LoginScene", true);
     Log("Awake");
     if (startButton) startButton->SetActive(false);
+    OnAfterSocialLogin(false);
+}
+
+void LoginScene::OnLoginSocial() {
+    if (GlobalFunctions::IsOffline()) {
+        PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost);
+        return;
+    }
+    FacebookLogin::FBLogin([scene = rt::Ref<LoginScene>(this)](bool result) {
+        if (scene) scene->OnAfterSocialLogin(result);
+    });
+}
+
+void LoginScene::OnAfterSocialLogin(bool /*result*/) {
+    if (socialLoginButton) socialLoginButton->Destroy();
 }
 
 void LoginScene::Start() {
@@ -222,6 +237,10 @@ void BuildLoginScene(std::optional<int> level, const std::function<void()>& onLe
         ui::AddButton(root, "Start", {{0, -300}, {560, 180}}, "Start", {0.16f, 0.62f, 0.36f});
     start.onClick.Add({&scene, &LoginScene::OnStartButtonClick});
     scene.startButton = &start.gameObject();
+    rt::Button& social = ui::AddButton(root, "SocialLogin", {{0, -520}, {560, 140}}, "Connect",
+                                       {0.23f, 0.35f, 0.6f});
+    social.onClick.Add({&scene, &LoginScene::OnLoginSocial});
+    scene.socialLoginButton = &social.gameObject();
     // Above the banner.
     constexpr float kLineY = BannerAD::kHeight + 40;
     scene.versionText =

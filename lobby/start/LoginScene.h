@@ -32,6 +32,9 @@ public:
     };
 
     rt::Ref<rt::GameObject> startButton;
+    // The social login of the title. The title removes it when it wakes: the option popup
+    // connects and disconnects.
+    rt::Ref<rt::GameObject> socialLoginButton;
     rt::Ref<rt::Text> versionText;
     rt::Ref<rt::Text> vluidText;
     rt::Delegate<> onLoginHandled;
@@ -42,6 +45,9 @@ public:
     bool IsReadyToGoLobby() const { return beforeLoginFlag_ == MoveToLobby; }
     void Ready(LoginReadyFlag flag) { beforeLoginFlag_ |= flag; }
     void OnStartButtonClick() { Ready(StartButtonClicked); }
+    // Offline the lost connection; otherwise the social login, after which the button goes.
+    void OnLoginSocial();
+    void OnAfterSocialLogin(bool result);
     int beforeLoginFlag() const { return beforeLoginFlag_; }
 
     void OnVersionChecked(const VersionData& reply);

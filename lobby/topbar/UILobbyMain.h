@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/core/Behaviour.h"
+#include "runtime/time/Routine.h"
 #include "runtime/tween/Tween.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 
@@ -39,10 +40,21 @@ public:
     void TopUISortingOrder_Restore();
     void UpdateUIInfo();
     static void UpdateTopUIInfo();
+    // The coins last earned (a won level's), once: coins fly to the counter, which counts from
+    // the coins before to the total. False, and nothing shown, when none were earned.
+    bool CheckAndShowCoinEffect();
+
+    static constexpr int kCoinsPerFlyingCoin = 100;
+    static constexpr float kCoinShowDelay = 1;
+    static constexpr float kCoinSpawnGap = 0.02f;
+    static constexpr float kCoinFlightGap = 0.05f;
+    static constexpr float kCoinCountDelay = 0.8f;
+    static constexpr float kCoinSpawnDepth = 500;
 
 private:
     void Awake() override { instance_ = this; }
     void SetButtons(bool enabled);
+    rt::Routine CoCoinCollectEffect(int earned);
 
     static inline rt::Ref<UILobbyMain> instance_;
     rt::Tween inSequence_;

@@ -2,10 +2,12 @@
 
 #include "data/DataManager.h"
 #include "data/GlobalFunctions.h"
+#include "framework/display/NumberAutoCountEffect.h"
 #include "framework/popup/PopupManager.h"
 #include "lobby/topbar/UILifeTimer.h"
 #include "lobby/topbar/UILobbyMain.h"
 #include "runtime/tween/Tween.h"
+#include "runtime/ui/Build.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
@@ -33,6 +35,28 @@ void UITopUIGroupInfo::UpdateInfo() {
     if (heartCount) heartCount->text = std::to_string(player.lifeData->life_count);
     if (coinCount) coinCount->text = std::to_string(player.myInfo.coin);
     if (cashCount) cashCount->text = std::to_string(player.myInfo.cash);
+}
+
+void UITopUIGroupInfo::PlayCoinObtainCountEffect(int previous, int total) {
+    if (!coinCount) return;
+    coinCount->text = std::to_string(previous);
+    auto* count = coinCount->gameObject().Get<NumberAutoCountEffect>();
+    if (!count) {
+        count = &coinCount->gameObject().Add<NumberAutoCountEffect>();
+        count->targetText = coinCount;
+    }
+    count->SetEndNum(total);
+    count->Play(previous, total, kCoinCountSeconds);
+}
+
+void AddCoinCollectEffectTarget(UITopUIGroupInfo& bar) {
+    if (!bar.coinCount) return;
+    rt::GameObject& counter = bar.coinCount->gameObject();
+    rt::GameObject* parent = counter.parent();
+    if (!parent) return;
+    const rt::GameObject* icon = parent->FindChild("CoinsIcon");
+    const rt::Vec3 at = icon ? icon->localPosition : counter.localPosition;
+    rt::ui::AddRect(*parent, "CoinCollectEffectTarget", {{at.x, at.y}, {10, 10}});
 }
 
 void UITopUIGroupInfo::ShowObjects(bool updateInfo) {

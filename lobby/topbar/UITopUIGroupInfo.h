@@ -13,6 +13,10 @@ class Text;
 namespace lark {
 
 class UILifeTimer;
+class UITopUIGroupInfo;
+
+// The object the lobby's coin show flies to, "CoinCollectEffectTarget", on the bar's coin icon.
+void AddCoinCollectEffectTarget(UITopUIGroupInfo& bar);
 
 // The lobby's top bar: lives and their timer, coins, jewels, the option and jewel-shop buttons. It
 // slides off while the level starts, and rises above the popups while a lives popup is open.
@@ -20,6 +24,7 @@ class UITopUIGroupInfo final : public rt::Behaviour {
 public:
     static constexpr float MoveSize = 180;
     static constexpr float TweenDuration = 0.5f;
+    static constexpr float kCoinCountSeconds = 0.5f;
 
     rt::Ref<rt::Text> heartCount;
     rt::Ref<rt::Text> coinCount;
@@ -35,6 +40,8 @@ public:
     // Starts the life timer.
     void InitTopUI();
     void UpdateInfo();
+    // The coin counter shows `previous`, then counts to `total`.
+    void PlayCoinObtainCountEffect(int previous, int total);
     void ShowObjects(bool updateInfo);
     void HideObjects();
 

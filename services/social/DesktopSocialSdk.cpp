@@ -11,7 +11,8 @@
 namespace lark {
 namespace {
 
-constexpr int kConfirmationOrder = 200;  // Above the popups and the loading blocker.
+// Above the popups and the loading blocker (1000), which the option popup raises before it asks.
+constexpr int kConfirmationOrder = 2000;
 
 // Sixteen hex digits.
 std::string NewTestUserId() {

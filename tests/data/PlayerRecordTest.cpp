@@ -19,7 +19,10 @@ TEST_F(PlayerRecordTest, TheFileKeepsItsKeysAndTheirOrder) {
               R"("clickedReviewButton":false,)"
               R"("purchase":{"totlaPurchaseCount":0,"totlaPurchaseJewelCount":0},)"
               // The store orders taken, each marked in the same write as its grant: new, last.
-              R"("purchaseOrders":[]},)"
+              R"("purchaseOrders":[],)"
+              // The highest request whose local effect (items, coins) the record holds, and the
+              // highest whose reply corrected the coins.
+              R"("lastAppliedRequest":0,"lastCorrectedRequest":0},)"
               R"("lifeData":{"life_count":5,"remainTime":1800,"unlimitedLifeEndDate":-1,)"
               R"("lastUpdatedDate":-1},"regDate":0,"tutorialProgressList":[]})");
 }
@@ -61,6 +64,26 @@ TEST_F(PlayerRecordTest, OnlyListedItemsCanChange) {
     info.UpdateItemCount(99, -1);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("UpdateReward failed : 99, 5", "UpdateItemCount failed : 99, -1"));
+}
+
+// A record that does not list an item yet (the server's leaves out what it holds none of) still
+// takes a reward of it, and keeps it; a spend of it is refused as before.
+TEST_F(PlayerRecordTest, ARewardOfAnUnlistedItemListsIt) {
+    UserInfo& info = DataManager::MyInfo();
+    std::erase_if(info.myItemList, [](const auto& item) { return item->iid == 8; });
+    EXPECT_TRUE(info.UpdateReward(8, 2));
+    ASSERT_NE(info.GetMyItemInfo(8), nullptr);
+    EXPECT_EQ(info.GetMyItemInfo(8)->ItemCount(), 2);
+    DataManager::UserInfo().SaveDataToTextFile();
+    RestartAndLoad();
+    ASSERT_NE(DataManager::MyInfo().GetMyItemInfo(8), nullptr);
+    EXPECT_EQ(DataManager::MyInfo().GetMyItemInfo(8)->ItemCount(), 2);
+
+    std::erase_if(DataManager::MyInfo().myItemList,
+                  [](const auto& item) { return item->iid == 7; });
+    EXPECT_FALSE(DataManager::MyInfo().UpdateReward(7, -1));
+    EXPECT_EQ(DataManager::MyInfo().GetMyItemInfo(7), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre("UpdateReward failed : 7, -1"));
 }
 
 TEST_F(PlayerRecordTest, ThePlayerAdvancesToOnePastTheLastStoredLevel) {

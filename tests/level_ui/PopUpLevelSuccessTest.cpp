@@ -1,7 +1,10 @@
 #include "level_ui/popups/PopUpLevelSuccess.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 
+#include "level_ui/popups/AdvertRoad.h"
 #include "level_ui/popups/PopUpLevelClearReward.h"
 #include "lobby/popups/LobbyAlerts.h"
 #include "net/NetworkClient.h"
@@ -19,10 +22,12 @@ using ::testing::Contains;
 
 class PopUpLevelSuccessTest : public LevelTest {
 protected:
-    // Wins level `gid` while the player stands at `current`.
-    void Win(int gid, int current) {
+    // Wins level `gid` while the player stands at `current`, doing `during` on the player's
+    // first turn.
+    void Win(int gid, int current, int difficulty = 0, const std::function<void()>& during = {}) {
         LevelData level = LevelFromPicture(kTwoMoves);
         level.gid = gid;
+        level.difficulty = difficulty;
         level.goal_data = "b1_3";
         level.move = 1;
         SwitchTo(level);
@@ -34,6 +39,7 @@ protected:
         }
         DataManager::UserInfo().myInfo.current_game_level = current;
         ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn));
+        if (during) during();
         Drag(kFirstMove);
         ASSERT_TRUE(RunUntil([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
     }
@@ -128,6 +134,58 @@ TEST_F(PopUpLevelSuccessTest, ASuccessIsRecordedOnce) {
         EXPECT_EQ(sent, 1) << early;
         EXPECT_EQ(gid, 23) << early;
         EXPECT_EQ(Current(), 24) << early;
+    }
+}
+
+// The win's coins (by the level's difficulty; no move is left at the goals of these wins) come
+// with the level's end, which says whether an advert was watched or jewels were spent in the
+// level, not before it.
+TEST_F(PopUpLevelSuccessTest, TheLevelsEndCarriesTheWinsCoinsAndWhatHelpedInTheLevel) {
+    // Any balance's spend counts: the time is the game's.
+    const auto spend = [] {
+        UserInfo wallet;
+        wallet.cash = 10;
+        wallet.SpendCash(10);
+    };
+    const auto watch = [] { AskForAdvert(Enum_AD_Type::Item_Popup, [](bool) {}); };
+    const struct {
+        const char* name;
+        int difficulty;
+        std::function<void()> before, during;
+        int coins;
+        bool viewAd, useCash;
+    } cases[] = {
+        {"plain", 0, {}, {}, 50, false, false},
+        {"hard", 2, {}, {}, 100, false, false},
+        {"jewels in the level", 0, {}, spend, 50, false, true},
+        {"an advert in the level", 0, {}, watch, 50, true, false},
+        {"both before it", 0, [&] { spend(), watch(); }, {}, 50, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        FakeAdverts::StartAdverts();
+        std::optional<Net_LevelEnd> sent;
+        NetworkClient::Instance()->networkCore().kept.Add({this, [&sent](const NetEvent& ev) {
+                                                               if (const auto* end =
+                                                                       ev.As<Net_LevelEnd>())
+                                                                   sent = *end;
+                                                           }});
+        if (c.before) c.before();
+        RunSeconds(1);
+        int coins = 0;
+        Win(12, 12, c.difficulty, [&] {
+            coins = DataManager::MyInfo().GetCoin();
+            if (c.during) c.during();
+        });
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->gid, 12);
+        EXPECT_EQ(sent->earn_coins, c.coins);
+        EXPECT_EQ(sent->remain_moves, 0);
+        EXPECT_EQ(sent->view_ad, c.viewAd);
+        EXPECT_EQ(sent->use_cash, c.useCash);
+        EXPECT_EQ(DataManager::MyInfo().GetCoin(), coins + c.coins) << "earned with it";
+        EXPECT_EQ(DataManager::MyInfo().GetLastEarnCoinForEffect(), c.coins);
     }
 }
 

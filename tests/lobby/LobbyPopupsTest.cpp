@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/GlobalDataStorage.h"
 #include "data/player/LifeSystem.h"
+#include "framework/core/TLog.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/LobbyManager.h"
@@ -11,6 +12,7 @@
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyAlerts.h"
+#include "lobby/popups/MovesAdvert.h"
 #include "lobby/popups/OptionPopup.h"
 #include "lobby/popups/PopUpRandomLevelStart.h"
 #include "runtime/audio/Audio.h"
@@ -131,6 +133,21 @@ TEST_F(LobbyPopupsTest, OfflineTheAdvertIsHiddenAndPlayStillWorks) {
     EXPECT_FALSE(Shown("+3 Moves"));
     Tap("Play");
     EXPECT_TRUE(Reaches("Ingame"));
+}
+
+// Gone offline while the popup was up: the lost connection, no press logged, and no level.
+TEST_F(LobbyPopupsTest, TheThreeMovesAdvertOfflineShowsTheLostConnectionAndLogsNoPress) {
+    LaunchToLobby();
+    CloseAllPopups();
+    device.reachable = false;
+    bool started = false;
+    OfferThreeMovesAdvert(TLog("LevelStartPopup"), [&started] { started = true; });
+    RunFrames(2);
+    EXPECT_FALSE(Logged("OnADRewardButton button"));
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(adverts.rewardedShown.empty());
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpConnectionLost");
 }
 
 // The popup is gone when the server's answer comes: a level starts all the same, and an answer

@@ -1,8 +1,11 @@
+#include <cstdlib>
+
 #include "data/DataManager.h"
 #include "data/config/GameOptionInfo.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/effects/UICoinCollectEffect.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/map/UIStageListController.h"
@@ -245,6 +248,42 @@ TEST_F(LobbyScreenshotsTest, TheShops) {
                  {confirmation->FindChild("Panel"), confirmation->FindChild("Cancel"),
                   confirmation->FindChild("Buy")});
     Tap("Cancel");
+}
+
+// Coins of a win on their way up to the counter, which still shows the coins before it.
+TEST_F(LobbyScreenshotsTest, TheCoinShowMidFlight) {
+    LaunchToLobby();
+    CloseAllPopups();
+    DataManager::MyInfo().EarnCoin(420);
+    ReenterLobby();
+    RunSeconds(1.5f);
+    const auto coins = rt::World::Current().FindAll<UICoinCollectEffect>();
+    ASSERT_EQ(coins.size(), 4u);
+    Shoot("coin_show_mid_flight", {"TopObjects"});
+    // Each coin shows in its middle (its face, or the rim of one that flies over it), on its way:
+    // below the counter still.
+    const rt::sdl::Screenshot shot = shots_.Capture();
+    const rt::Rect counter =
+        rt::Layout::Of(*rt::World::Current().FindByName("CoinCollectEffectTarget"))
+            .where.ScreenBounds();
+    for (const UICoinCollectEffect* coin : coins) {
+        const rt::GameObject* face = coin->iconCoin->FindChild("Face");
+        ASSERT_NE(face, nullptr);
+        const rt::Rect bounds = rt::Layout::Of(*face).where.ScreenBounds();
+        const int x = static_cast<int>(bounds.x + bounds.width / 2);
+        const int y = static_cast<int>(bounds.y + bounds.height / 2);
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < shot.width && y < shot.height) << x << "," << y;
+        EXPECT_LT(y, counter.y) << "still on its way";
+        const rt::art::Rgba seen = shot.At(x, y);
+        const auto near = [&seen](const rt::GameObject& part) {
+            const rt::art::Rgba wanted = rt::art::ToRgba(part.Get<rt::Image>()->color);
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(seen[channel] - wanted[channel]) > 24) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(near(*face) || near(*coin->iconCoin)) << x << "," << y;
+    }
 }
 
 // The desktop's adverts: the banner under the lobby's buttons, and a rewarded advert.

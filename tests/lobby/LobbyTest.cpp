@@ -2,18 +2,25 @@
 
 #include "data/DataManager.h"
 #include "framework/scene/SceneController.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
+#include "lobby/map/Stage.h"
 #include "lobby/map/UIStageListController.h"
+#include "lobby/popups/LevelStartPopup.h"
 #include "lobby/start/GameStart.h"
 #include "lobby/start/LoginScene.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/Layout.h"
 #include "runtime/ui/ScrollView.h"
 #include "runtime/ui/Text.h"
 #include "services/age/GoogleFamilyPolicyManager.h"
+#include "tests/support/BoardBench.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/LevelPlayer.h"
 #include "tests/support/PumpUntil.h"
 
 namespace lark::test {
@@ -71,6 +78,41 @@ void LobbyTest::ReenterLobby() {
     ASSERT_TRUE(Reaches("_2_Lobby"));
     ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching(); }));
     SceneController::SwitchScene(EnumSceneNames::Lobby);
+    AwaitLobby();
+}
+
+void LobbyTest::WinTheNextLevel() {
+    const int gid = DataManager::MyInfo().GetCurrentGameLevel();
+    LevelData level = LevelFromPicture(R"(
+        b1 b1 b2 b1 b3
+        b4 b5 b4 b4 b5)");
+    level.gid = gid;
+    level.goal_data = "b1_3";
+    level.move = 1;
+    *DataManager::LevelData().GetLevelData(gid) = level;
+    const auto* map = rt::World::Current().Find<UIStageListController>();
+    ASSERT_NE(map, nullptr);
+    LevelBall* ball = map->GetLevelBall(DataManager::Instance()->MyStage(), gid);
+    ASSERT_NE(ball, nullptr);
+    RunSeconds(1);
+    TapObject(ball->gameObject());
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
+    const auto onScreen = [](Coordi cell) {
+        return rt::Camera::Main().WorldToScreen(
+            BoardBench::Slot(cell.col, cell.row).gameObject().position());
+    };
+    rt::Input::Current().PressPointer(onScreen({3, 1}));
+    rt::Input::Current().MovePointer(onScreen({2, 1}));
+    rt::Input::Current().ReleasePointer();
+    ASSERT_TRUE(Await([] { return dynamic_cast<PopUpLevelSuccess*>(Popup()) != nullptr; }));
+    Tap("NextOrOk");
+    ASSERT_TRUE(Await([] {
+        return rt::Scenes::Current().activeName() == "Lobby" ||
+               dynamic_cast<LevelStartPopup*>(Popup()) != nullptr;
+    }));
+    if (rt::Scenes::Current().activeName() != "Lobby") Tap("Close");
     AwaitLobby();
 }
 

@@ -24,6 +24,9 @@ protected:
     void LaunchToLobby(int level = 0);
     // Leaves the lobby for a level and comes back, for a fresh entry.
     void ReenterLobby();
+    // From the map into the player's level, played as a level that one move wins, and back to
+    // the map through the success popup (and the next level's start popup, closed).
+    void WinTheNextLevel();
     void AwaitLobby();
     // Copies of level 1 fill the store up to that level.
     static void StoreLevelsUpTo(int maxLevel);

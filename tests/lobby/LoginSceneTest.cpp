@@ -22,6 +22,7 @@
 #include "runtime/ui/Text.h"
 #include "services/AssetBundleDataManager.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/FakeSocialSdk.h"
 #include "tests/support/GameServerDouble.h"
 #include "tests/support/LevelPlayer.h"
 
@@ -58,6 +59,34 @@ TEST_F(LoginSceneTest, TheStartButtonWaitsForEveryFlagInAnyOrderAndTheAssetPacka
         EXPECT_TRUE(title.IsReadyToGoLobby());
         title.gameObject().DestroyNow();
     } while (std::ranges::next_permutation(order).found);
+}
+
+// The title's social button goes when the title wakes; its login asks the network first and
+// takes the button away once answered.
+TEST_F(LoginSceneTest, TheTitlesSocialButtonGoesWhenItWakesAndItsLoginAsksOnlyOnline) {
+    FakeSocialSdk social;
+    LaunchToTitle();
+    EXPECT_EQ(rt::World::Current().FindByName("SocialLogin"), nullptr);
+
+    rt::GameObject& button = rt::GameObject::Create("SocialLogin");
+    Title().socialLoginButton = &button;
+    device.reachable = false;
+    Title().OnLoginSocial();
+    RunFrames(2);
+    EXPECT_EQ(social.logins, 0);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->gameObject().name, "PopUpConnectionLost");
+    CloseAllPopups();
+    EXPECT_TRUE(Title().socialLoginButton);
+
+    device.reachable = true;
+    Title().OnLoginSocial();
+    EXPECT_EQ(social.logins, 1);
+    social.outcome = FakeSocialSdk::Outcome::Cancelled;
+    social.Answer();
+    RunFrames(2);
+    EXPECT_FALSE(Title().socialLoginButton) << "gone, whatever the answer";
+    TakeErrors();  // "User cancelled login".
 }
 
 TEST_F(LoginSceneTest, OnePressSendsOneLoginAndTheDataIsNoLongerReadyAfterIt) {

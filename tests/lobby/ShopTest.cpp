@@ -242,6 +242,43 @@ TEST_F(ShopTest, ThePiggyBankFillsAndPaysWhatItNeeds) {
     EXPECT_EQ(Server().piggySavedCoin, 0);
 }
 
+// The server saves a share of every level won; the bank, full after two wins, pays what it needs.
+TEST_F(ShopTest, ThePiggyBankFillsAsLevelsAreWonAndPaysWhatItNeeds) {
+    server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {
+        record.piggyEachCoin = 250;
+        record.piggyNeedCoin = 500;
+    });
+    EnterLobby();
+    ASSERT_TRUE(Await([] { return CanUsePiggy(); }));
+    EXPECT_EQ(TextOf("Count"), "0");
+    const struct {
+        const char* count;
+        int pig;
+        bool full;
+    } afterWins[] = {{"250/500", 1, false}, {"500/500", 2, true}};
+    for (const auto& [count, pig, full] : afterWins) {
+        SCOPED_TRACE(count);
+        WinTheNextLevel();
+        CloseAllPopups();
+        Tap("PiggyBank");
+        ASSERT_TRUE(Await([] { return PopupOf<PopUpPiggyBank>() != nullptr; }));
+        auto* bank = PopupOf<PopUpPiggyBank>();
+        EXPECT_EQ(bank->txtCount->text, count);
+        EXPECT_TRUE(bank->pigIcons[pig]->activeSelf());
+        EXPECT_EQ(bank->btnBuyActive->activeSelf(), full);
+        if (!full) CloseAllPopups();
+    }
+    EXPECT_EQ(Server().AppliedTo("/saveLevelSuccessCount"), 2);
+    const int jewels = Jewels();
+    Tap("BuyActive");
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(Named(), "nothing");
+    EXPECT_EQ(Jewels(), jewels + 500);
+    EXPECT_EQ(DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData.piggySavedCoin, 0);
+    EXPECT_EQ(Server().jewels, Jewels());
+    EXPECT_EQ(Server().piggySavedCoin, 0);
+}
+
 TEST_F(ShopTest, APiggyBankTheServerRefusesGrantsNothing) {
     server.SetStoreKey(platform::RsaKey::Generate()->PublicKeyBase64());  // Not the store's.
     server.EditDevice(device.uniqueId,

@@ -144,5 +144,22 @@ TEST_F(TopBarTest, TheDailyGiftComesOncePerCalendarDay) {
     EXPECT_FALSE(InitialPopUpSequenceController::CanPopUpStartPackPopUp());
 }
 
+TEST_F(TopBarTest, TheEntryOffersTheStarterPackOnlyToAPlayerWhoNeverPaid) {
+    LaunchToTitle();
+    const struct {
+        int isPaymentUser, boughtStartPack;
+        bool offered;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {1, 1, false}};
+    for (const auto& [payer, bought, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << "payer " << payer << ", bought " << bought);
+        UserStatisticInfo& statistics = DataManager::StatisticInfo();
+        statistics.isPaymentUser = payer;
+        statistics.boughtStartPack = bought;
+        statistics.didOpenStarterPackPopup = false;
+        EXPECT_EQ(InitialPopUpSequenceController::CanPopUpStartPackPopUp(), offered);
+        EXPECT_EQ(statistics.didOpenStarterPackPopup, offered);
+    }
+}
+
 }  // namespace
 }  // namespace lark::test

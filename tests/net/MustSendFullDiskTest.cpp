@@ -194,6 +194,8 @@ TEST_F(MustSendDiskFlushTest, ARequestGoesOutOnlyOnceItsEntryAndItsNameAreFlushe
     Flushes::FailFrom(-1);
     Send::Net_LevelStartCount(1);
     Settle();
+    // The answer's entry is synced by the journal's thread, which may come after the answer.
+    EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 3; }));
     EXPECT_THAT(Flushes::Take(), ElementsAre(kJournalFile, "persistent", kJournalFile));
 
     for (const int failing : {0, 1}) {
@@ -222,6 +224,8 @@ TEST_F(MustSendDiskFlushTest, AFoldThatCannotFlushAnyOfItsFilesOrFoldersKeepsEve
     server.SetDefaultReply({503, "down"});
     Send::Net_TutorialFinish(1);
     RunRealFrames(20);
+    // The journal's thread syncs the new journal and then its folder, which may come late.
+    EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 2; }));
     Flushes::FailFrom(-1);
     ASSERT_TRUE(Client().SaveUnsentMessagesToFile());
     const std::vector<std::string> fold = Flushes::Take();

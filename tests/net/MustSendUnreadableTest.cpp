@@ -150,6 +150,10 @@ TEST_P(MustSendUnreadableTest, IsKeptAsItIsAndSentOnceWhenItCanBeRead) {
         ASSERT_TRUE(after[kJournalFile].starts_with(unreadable.at(kJournalFile)));
         after[kJournalFile] = unreadable.at(kJournalFile);
     }
+    // The player's record takes the level's coins, which come with the request.
+    constexpr const char* kPlayersFile = "cacheUserInfo.dat";
+    if (after.contains(kPlayersFile) && unreadable.contains(kPlayersFile))
+        after[kPlayersFile] = unreadable.at(kPlayersFile);
     EXPECT_EQ(after, unreadable);
 
     if (c.reason == Reason::FolderInItsPlace) {

@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/UILoadingBlocker.h"
 #include "runtime/core/World.h"
+#include "runtime/input/Input.h"
 #include "runtime/storage/Preferences.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Layout.h"
 #include "services/social/DesktopSocialSdk.h"
 #include "services/social/FacebookLogin.h"
 #include "tests/support/FakeSocialSdk.h"
@@ -157,6 +160,19 @@ TEST_F(DesktopSocialSdkTest, ALoginWhileLoggedInAnswersTrueWithoutAsking) {
     RunFrames(2);
     EXPECT_EQ(answer, true);
     EXPECT_EQ(Confirmation(), nullptr);
+}
+
+// The option popup raises the loading blocker before it asks: the confirmation must stand above
+// it, or the player can answer nothing and the blocker never falls.
+TEST_F(DesktopSocialSdkTest, TheConfirmationTakesTapsAboveTheLoadingBlocker) {
+    UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
+    Login();
+    const rt::GameObject* connect = rt::World::Current().FindByName("Connect");
+    ASSERT_NE(connect, nullptr);
+    rt::Input::Current().Tap(rt::UiScreenPosition(*connect));
+    RunFrames(2);
+    EXPECT_EQ(answer, true);
+    UILoadingBlocker::Instance()->CloseLoadingBlocker();
 }
 
 TEST_F(DesktopSocialSdkTest, CancelAnswersFalseAndLogsInNobody) {

@@ -162,8 +162,9 @@ void GameServerDouble::AddGameRoutes() {
             newAccount(device);
             const std::string spec = gameSpec_.empty() ? "" : ",\"game_spec\":" + gameSpec_;
             return Ok(Text({R"({"result":true,"data":{"myInfo":{"vl_uid":")", device.account,
-                            R"(","cash":)", std::to_string(device.jewels), R"(,"myItemList":)",
-                            ItemList(device), "}}", spec, "}"}));
+                            R"(","coin":)", std::to_string(device.coins), R"(,"cash":)",
+                            std::to_string(device.jewels), R"(,"myItemList":)", ItemList(device),
+                            "}}", spec, "}"}));
         },
         false);
     On(
@@ -238,11 +239,14 @@ void GameServerDouble::AddGameRoutes() {
             return Ok();
         },
         true);
+    // The coins of a won level: the level's count, or the record's own answer; kept.
     On(
         "/game/end",
-        [](Device&, const std::string& body) {
-            return Ok(Text({R"({"result":true,"data":{"user_earn_coins":)",
-                            std::to_string(Read(body).earn_coins), "}}"}));
+        [](Device& device, const std::string& body) {
+            const int coins = device.clearCoins.value_or(Read(body).earn_coins);
+            device.coins += coins;
+            return Ok(Text(
+                {R"({"result":true,"data":{"user_earn_coins":)", std::to_string(coins), "}}"}));
         },
         true);
     On(

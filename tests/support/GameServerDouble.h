@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ namespace lark::test {
 // record, a known one answers with the record it was linked to), "/cash/use" and "/item/buy" (which
 // keep the jewel balance and the items), "/shop/buy/cash" (which checks a store purchase against
 // the store's key and credits it once per order, as the game's grants do), "/ev_piggy_bank/info"
-// (a piggy bank that saves piggyEachCoin per level won), and a plain {"result":true} for the other
-// must-send paths. On replaces or adds a path.
+// (a piggy bank that saves piggyEachCoin per level won), "/game/end" (which keeps the coins won;
+// the login carries them), and a plain {"result":true} for the other must-send paths. On replaces
+// or adds a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -48,6 +50,8 @@ public:
         int piggyNeedCoin = 300;
         int piggySavedCoin = 0;
         int piggyCode = 100;
+        int coins = 0;  // Each "/game/end" adds what it answers; the login carries them.
+        std::optional<int> clearCoins;  // What "/game/end" answers instead of the level's count.
 
         int AppliedTo(std::string_view path) const;
     };
