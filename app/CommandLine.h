@@ -28,6 +28,7 @@ struct Options {
     std::optional<int> level;
     std::string server;  // Ends with "/"; empty to play offline.
     std::filesystem::path caFile;
+    std::string content;  // The content server; ends with "/"; empty for none.
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.
