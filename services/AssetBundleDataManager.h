@@ -66,6 +66,8 @@ const std::vector<std::string>& LocalSavedFiles();
 std::string ServerAddress();
 std::filesystem::path CachedPath(const std::string& name, const std::string& hash);
 bool IsCached(const std::string& name, const std::string& hash);
+// Whether the shipped copy may serve: the cache has not that version, and the game ships the name.
+bool CheckStreamingAssets(const std::string& name, const std::string& hash);
 
 }  // namespace AssetBundleLoader
 

@@ -150,6 +150,11 @@ bool IsCached(const std::string& name, const std::string& hash) {
     return platform::FileExists(CachedPath(name, hash));
 }
 
+bool CheckStreamingAssets(const std::string& name, const std::string& hash) {
+    const auto& shipped = LocalSavedFiles();
+    return !IsCached(name, hash) && std::ranges::find(shipped, name) != shipped.end();
+}
+
 }  // namespace AssetBundleLoader
 
 void AssetBundleDataManager::InitAssetBundleLoader() {
@@ -244,7 +249,9 @@ std::string AssetBundleDataManager::GetHash128(const std::string& name) const {
 // else the shipped copy of any version.
 void AssetBundleDataManager::Load(const std::string& name, const std::string& hash) {
     if (Bundle bundle = ReadCached(name, hash)) return Answer(name, bundle);
-    if (Bundle bundle = ReadShipped(name, hash, false)) return Answer(name, bundle);
+    if (AssetBundleLoader::CheckStreamingAssets(name, hash)) {
+        if (Bundle bundle = ReadShipped(name, hash, false)) return Answer(name, bundle);
+    }
     if (!ContentClient::IsOnline()) return Answer(name, ReadShipped(name, hash, true));
     for (const ProgressCallback& progress : waiting_[name].progress) progress(0);
     Download(name, hash,
