@@ -186,6 +186,30 @@ TEST_F(DownloadTextureTest, APictureThatIsNoPictureWithinTheCapsIsRefusedAndWhat
     }
 }
 
+// Cells are reused as the list scrolls: only the last address asked for may show.
+TEST_F(DownloadTextureTest, ANewAddressOnTheSameCellDropsTheEarlierDownload) {
+    const platform::Image earlier = Landscape(16, 10, 0);
+    const platform::Image later = Landscape(16, 10, 250);
+    const std::string base = content.address() + "episode_data/EpisodeSelectImages/";
+    content.Put("episode_data/EpisodeSelectImages/Img_episode_10011.png", PngOf(earlier));
+    content.Put("episode_data/EpisodeSelectImages/Img_episode_10012.png", PngOf(later));
+    content.Use();
+    content.SetFault(Fault::Silent);
+    DownloadTexture& cell = Cell();
+    cell.SetImage(base + "Img_episode_10011.png");
+    ASSERT_TRUE(
+        PumpUntil([this] { RunFrames(1); }, [&] { return content.requests().size() == 1; }));
+    cell.SetImage(base + "Img_episode_10012.png");
+    ASSERT_TRUE(
+        PumpUntil([this] { RunFrames(1); }, [&] { return content.requests().size() == 2; }));
+    content.SetFault(Fault::None);
+    content.Release();
+    content.Release();
+    Settle();
+    EXPECT_EQ(Shown(cell), later);
+    EXPECT_FALSE(fs::exists(Copy())) << "the earlier picture is not kept either";
+}
+
 TEST_F(DownloadTextureTest, ADamagedCopyIsSetAsideAndDownloadedAgain) {
     ASSERT_TRUE(platform::WriteFileWhole(Copy(), "\x89PNG\r\n\x1a\ntorn"));
     const platform::Image picture = Landscape(32, 20, 0);

@@ -86,10 +86,16 @@ LoopbackServer::Reply ContentServerDouble::Answer(const LoopbackServer::Request&
         case Fault::ServerError:
             return {.status = 500, .body = "oops"};
         case Fault::Silent:
-            return {.status = 200, .delivery = LoopbackServer::Delivery::Held};
         case Fault::None:
             break;
     }
+    LoopbackServer::Reply reply = FileReply(request);
+    // Held until released: then it goes as it would have.
+    if (fault_ == Fault::Silent) reply.delivery = LoopbackServer::Delivery::Held;
+    return reply;
+}
+
+LoopbackServer::Reply ContentServerDouble::FileReply(const LoopbackServer::Request& request) {
     const auto file = files_.find(request.path);
     if (request.method != "GET" || file == files_.end()) return {.status = 404};
     const std::string etag = "\"" + Md5Of(file->second) + "\"";

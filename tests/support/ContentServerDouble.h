@@ -18,7 +18,7 @@ public:
         None,
         Garbage,      // Every file comes as bytes of no known kind.
         ServerError,  // 500 to everything.
-        Silent,       // Holds every reply until Release.
+        Silent,       // Holds every reply until Release, which lets one go as it would have gone.
     };
 
     explicit ContentServerDouble(Scheme scheme = Scheme::Http);
@@ -47,6 +47,7 @@ public:
 
 private:
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
+    LoopbackServer::Reply FileReply(const LoopbackServer::Request& request);
 
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;  // By full path.
