@@ -65,6 +65,14 @@ bool ReadServer(Options& options, Value address) {
            (address.starts_with("http://") && platform::IsLoopback(options.server));
 }
 
+// Downloads come unencrypted only from a server on this machine.
+bool ReadContent(Options& options, Value address) {
+    options.content = address;
+    if (!address.ends_with('/')) options.content += '/';
+    return address.starts_with("https://") ||
+           (address.starts_with("http://") && platform::IsLoopback(options.content));
+}
+
 struct Option {
     std::string_view name;
     std::string_view valueName;  // Empty for a switch.
@@ -93,6 +101,10 @@ constexpr Option kOptions[] = {
      "The game server's address: https://..., or http://... on this\n"
      "machine (default: none, the game plays offline).",
      ReadServer},
+    {"--content", "URL",
+     "The content server (episode packages, texts, pictures): https://...,\n"
+     "or http://... on this machine (default: none, nothing is downloaded).",
+     ReadContent},
     {"--ca-file", "FILE", "A certificate authority (PEM) to trust besides the system's.",
      [](Options& o, Value v) { return StorePath(o.caFile, v); }},
     {"--seed", "N", "The seed of all chance (default: a new one in a window, else 1).",

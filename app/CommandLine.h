@@ -29,6 +29,7 @@ struct Options {
     std::string server;  // Ends with "/"; empty to play offline.
     std::filesystem::path caFile;
     bool analytics = false;  // Keeps the analytics events in the cache folder's outboxes.
+    std::string content;  // The content server; ends with "/"; empty for none.
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

@@ -8,6 +8,7 @@
 #include "app/GameFiles.h"
 #include "app/GameScenes.h"
 #include "app/StartupChecks.h"
+#include "data/DefineValues.h"
 #include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Log.h"
@@ -16,6 +17,7 @@
 #include "runtime/sdl/Window.h"
 #include "runtime/storage/FolderLock.h"
 #include "services/analytics/AppEventManager.h"
+#include "services/packages/ContentClient.h"
 
 namespace lark {
 
@@ -78,11 +80,14 @@ int Play(const Options& options) {
     const rt::RuntimeConfig config = ConfigFor(options);
     rt::Runtime runtime(config);
     runtime.folders().RemoveLeftovers(GameFiles());
+    ContentClient::RemoveLeftovers(runtime.folders());
     std::fputs(rt::Format("Seed {0}\n", config.seed).c_str(), stderr);  // To replay the run.
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
     AppEventManager::IsAppEventUseOn = options.analytics;
+    DefineValues::S3URL = options.content;
+    ContentClient::extraCaFile = options.caFile;
     bool isLevelMissing = false;
     StartGame(options.level, [&runtime, &isLevelMissing] {
         isLevelMissing = true;

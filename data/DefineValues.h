@@ -42,9 +42,9 @@ struct DefineValues {
     static constexpr int BOOSTER_UNLOCK_LEVEL = 10;
     static constexpr int ADD_COIN_LEVEL_SUCCESS_JEWEL_PRICE = 10;
 
-    // The content server's base address. The default host is a reserved name that reaches nobody.
-    static inline std::string& S3URL =
-        rt::Static<std::string>("https://content.larkspire.invalid/solvane_life/");
+    // The content server's base address, ending in "/" (--content). Empty: no content server, so
+    // nothing is downloaded and the shipped and cached copies serve.
+    static inline std::string& S3URL = rt::Static<std::string>();
 
     static constexpr const char* BonusLifeKey = "BonusLifeKey";
 

@@ -153,6 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(OnThisMachine(HostOf(options->server)), "plain HTTP goes to this machine only",
                 options->server);
     }
+    Require(options->content.empty() || options->content.starts_with("https://") ||
+                options->content.starts_with("http://"),
+            "a content server is reached over HTTP(S)");
+    if (options->content.starts_with("http://")) {
+        Require(OnThisMachine(HostOf(options->content)),
+                "plain HTTP downloads come from this machine only", options->content);
+    }
     Require(options->screenshot.empty() || options->backend != Backend::Headless,
             "a screenshot is drawn");
     CheckStartupOf(*options);

@@ -4,6 +4,7 @@
 #include "net/records/Requests.h"
 #include "platform/links/LinkOpener.h"
 #include "runtime/ui/Text.h"
+#include "services/texts/LocalizationText.h"
 
 namespace lark {
 namespace {
@@ -13,14 +14,19 @@ std::string FromServer(std::string text) {
     return SafeText(std::move(text), Net_CheckVersion{});
 }
 
+// The key's text; a key the texts do not know shows as the server sent it.
+std::string TextOf(std::string key) {
+    std::string text = LocalizationText::GetText(key);
+    return text == key ? FromServer(std::move(key)) : text;
+}
+
 }  // namespace
 
 void ForceUpdatePopup::Init(bool isForcePopup, std::string titleKey, std::string contextKey,
                             std::string link) {
     isForcePopup_ = isForcePopup;
-    // The localisation table knows no keys yet, so a key shows as it is.
-    if (title) title->text = FromServer(std::move(titleKey));
-    if (context) context->text = FromServer(std::move(contextKey));
+    if (title) title->text = TextOf(std::move(titleKey));
+    if (context) context->text = TextOf(std::move(contextKey));
     if (closeButton) closeButton->SetActive(!isForcePopup);
     link_ = std::move(link);
 }

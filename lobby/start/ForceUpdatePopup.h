@@ -18,7 +18,7 @@ public:
     rt::Ref<rt::Text> context;
     rt::Ref<rt::GameObject> closeButton;
 
-    // Title and context are text keys.
+    // Title and context are text keys; one that the texts do not know shows as it is.
     void Init(bool isForcePopup, std::string titleKey, std::string contextKey, std::string link);
     bool IgnoreBackButton() const override { return isForcePopup_; }
     // Opens the server's link if it is a web address; the popup stays.

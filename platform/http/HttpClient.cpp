@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace platform {
@@ -19,6 +20,13 @@ std::string_view ReasonOf(std::string_view statusLine) {
     statusLine = statusLine.substr(0, statusLine.find_first_of("\r\n"));
     const std::size_t afterStatus = statusLine.find(' ', statusLine.find(' ') + 1);
     return afterStatus == std::string_view::npos ? "" : statusLine.substr(afterStatus + 1);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 // As the address writes it: "[::1]" in brackets. Empty when there is none.
@@ -150,8 +158,17 @@ private:
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self) {
         const std::string_view line(data, size);
+        HttpResponse& response = static_cast<Transfer*>(self)->response_;
         if (line.starts_with("HTTP/")) {
-            static_cast<Transfer*>(self)->response_.message = ReasonOf(line);
+            // A new reply (after a "100 Continue"): only the last one's headers count.
+            response.message = ReasonOf(line);
+            response.headers.clear();
+        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            std::string name(line.substr(0, colon));
+            std::ranges::transform(name, name.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            response.headers[std::move(name)] = std::string(Trimmed(line.substr(colon + 1)));
         }
         return size;
     }

@@ -48,6 +48,15 @@ struct HttpResponse {
     int status = 0;
     std::string message;  // "Not Found"; HTTP/2 has none.
     std::string body;
+    // The final reply's headers by lowercase name, values without the spaces around them; a
+    // header that comes more than once keeps its last value.
+    std::map<std::string, std::string> headers;
+
+    // The header's value, or empty. `name` in lowercase.
+    std::string Header(std::string_view name) const {
+        const auto found = headers.find(std::string(name));
+        return found == headers.end() ? std::string() : found->second;
+    }
 
     bool IsSuccess() const { return (status >= 200 && status <= 299) || status == 304; }
 };

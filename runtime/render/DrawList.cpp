@@ -18,6 +18,10 @@ void DrawList::DrawBox(const Placement& where, float cornerRadius, Color color) 
     steps_.emplace_back(BoxStep{where, cornerRadius, color});
 }
 
+void DrawList::DrawImage(const Placement& where, const ImagePixels& image, Color tint) {
+    steps_.emplace_back(ImageStep{where, image, tint});
+}
+
 void DrawList::DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                         Color color) {
     steps_.emplace_back(TextStep{where, text, style, color});
@@ -34,6 +38,9 @@ void DrawList::Replay(Painter& painter) const {
                 }
                 if constexpr (std::is_same_v<T, BoxStep>) {
                     painter.DrawBox(s.where, s.cornerRadius, s.color);
+                }
+                if constexpr (std::is_same_v<T, ImageStep>) {
+                    painter.DrawImage(s.where, s.image, s.tint);
                 }
                 if constexpr (std::is_same_v<T, TextStep>) {
                     painter.DrawText(s.where, s.text, s.style, s.color);

@@ -15,6 +15,7 @@ public:
     void SetClip(const std::optional<Rect>& clip) override;
     void DrawSprite(const Placement& where, const Sprite& sprite, Color tint) override;
     void DrawBox(const Placement& where, float cornerRadius, Color color) override;
+    void DrawImage(const Placement& where, const ImagePixels& image, Color tint) override;
     void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                   Color color) override;
 
@@ -50,7 +51,13 @@ private:
         Color color;
         bool operator==(const TextStep&) const = default;
     };
-    using Step = std::variant<ClearStep, ClipStep, SpriteStep, BoxStep, TextStep>;
+    struct ImageStep {
+        Placement where;
+        ImagePixels image;  // Kept, so that another picture cannot take its place in memory.
+        Color tint;
+        bool operator==(const ImageStep&) const = default;
+    };
+    using Step = std::variant<ClearStep, ClipStep, SpriteStep, BoxStep, TextStep, ImageStep>;
 
     std::vector<Step> steps_;
 };

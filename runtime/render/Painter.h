@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/image/Png.h"
 
 #include "runtime/render/Geometry.h"
 #include "runtime/render/Sprite.h"
@@ -20,6 +23,10 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// A decoded picture (a download), shared by whatever shows it. Its pixels never change, so the
+// same pointer is the same picture.
+using ImagePixels = std::shared_ptr<const platform::Image>;
+
 // What a drawing back-end can do. A headless run has none, and nothing asks it to draw.
 struct Material;
 
@@ -36,6 +43,10 @@ public:
     // Wraps between words at the rectangle's width and is centred in its height.
     virtual void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                           Color color) = 0;
+    // The picture stretched over the rectangle, its colours multiplied by the tint. Painters that
+    // only count what is drawn may leave it out.
+    virtual void DrawImage(const Placement& /*where*/, const ImagePixels& /*image*/,
+                           Color /*tint*/) {}
     // The last pass of a frame: the whole drawn image through a material. Painters that keep no
     // image leave it out.
     virtual void ApplyMaterial(const Material& /*material*/) {}

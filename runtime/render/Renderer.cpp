@@ -59,6 +59,9 @@ public:
     void DrawBox(const Placement& where, float cornerRadius, Color color) override {
         InArea(where, [&] { painter_.DrawBox(where, cornerRadius, color); });
     }
+    void DrawImage(const Placement& where, const ImagePixels& image, Color tint) override {
+        InArea(where, [&] { painter_.DrawImage(where, image, tint); });
+    }
     void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                   Color color) override {
         InArea(where, [&] { painter_.DrawText(where, text, style, color); });

@@ -159,6 +159,8 @@ void SdlPainter::Clear(Color color) {
     if (++framesSinceSweep_ == kFramesBetweenSweeps) {
         framesSinceSweep_ = 0;
         texts_.Sweep();
+        std::erase_if(images_, [](const auto& entry) { return !entry.second.used; });
+        for (auto& [pixels, entry] : images_) entry.used = false;
         scaled_.Sweep();
     }
     // A picture that grows over many frames leaves one stretch a frame. After the others, so
@@ -381,6 +383,20 @@ void SdlPainter::DrawText(const Placement& where, const std::string& text, const
         stamp(corner + offset.xy(), style.outlineColor * kWhite.WithAlpha(color.a * color.a));
     }
     stamp(corner, color);
+}
+
+void SdlPainter::DrawImage(const Placement& where, const ImagePixels& image, Color tint) {
+    if (!image || image->width <= 0 || image->height <= 0 || !IsDrawable(where)) return;
+    auto found = images_.find(image.get());
+    if (found == images_.end()) {
+        // SDL reads the pixels without changing them.
+        void* pixels = const_cast<std::uint8_t*>(image->rgba.data());
+        const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, image->width, image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32));
+        found = images_.emplace(image.get(), KeptImage{image, Upload(surface)}).first;
+    }
+    found->second.used = true;
+    Copy(found->second.texture, nullptr, where, tint);
 }
 
 // In the order of the window's channels, which SDL copies and blends several times faster.

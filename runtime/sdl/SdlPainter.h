@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -22,6 +23,7 @@ public:
     void DrawBox(const Placement& where, float cornerRadius, Color color) override;
     void DrawText(const Placement& where, const std::string& text, const TextStyle& style,
                   Color color) override;
+    void DrawImage(const Placement& where, const ImagePixels& image, Color tint) override;
     // In SdlPostEffect.cpp.
     void ApplyMaterial(const Material& material) override;
 
@@ -65,6 +67,14 @@ private:
     TextureCache<ScaledKey> largeScaled_;
     // Pixels only, while they are drawn in every frame.
     TextureCache<std::tuple<SDL_Texture*, Uint8, Uint8, Uint8>> tinted_;
+    // Downloaded pictures by their pixels, which the entry keeps, so that no other picture takes
+    // their address while the texture is kept.
+    struct KeptImage {
+        ImagePixels pixels;
+        SizedTexture texture;
+        bool used = false;
+    };
+    std::map<const platform::Image*, KeptImage> images_;
     int framesSinceSweep_ = 0;
     std::optional<SDL_Rect> clip_;  // In pixels, as SDL has it.
 };

@@ -109,11 +109,12 @@ TEST_F(LoginSceneTest, ANewerServerVersionShowsTheUpdateNoticeWhichTheBackKeyClo
         Title().OnVersionChecked({.version = 99,
                                   .force_update = forced ? 1 : 0,
                                   .title = "update_title",
-                                  .message = "update_text",
+                                  .message = "update_text_of_a_newer_game",
                                   .link = "https://example.invalid/store"});
         auto* popup = PopupOf<ForceUpdatePopup>();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->title->text, "update_title") << "keys show as they are";
+        EXPECT_EQ(popup->title->text, "A new version is here");
+        EXPECT_EQ(popup->context->text, "update_text_of_a_newer_game") << "an unknown key shows";
         EXPECT_EQ(popup->closeButton->activeSelf(), !forced);
         RunSeconds(1);
         rt::Input::Current().ReleaseBackKey();

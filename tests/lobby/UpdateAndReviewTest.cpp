@@ -8,6 +8,7 @@
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/storage/Preferences.h"
+#include "runtime/ui/Text.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/OffscreenShots.h"
 
@@ -20,8 +21,8 @@ protected:
     void ShowUpdate(bool forced, std::string link) {
         Title().OnVersionChecked({.version = 99,
                                   .force_update = forced ? 1 : 0,
-                                  .title = "update_title",
-                                  .message = "update_text",
+                                  .title = forced ? "update_force_title" : "update_title",
+                                  .message = forced ? "update_force_text" : "update_text",
                                   .link = std::move(link)});
         ASSERT_TRUE(RunUntil([] { return PopupOf<ForceUpdatePopup>() != nullptr; }));
         RunSeconds(1);
@@ -136,6 +137,10 @@ TEST_F(UpdateAndReviewTest, Screenshots) {
     LaunchToTitle();
     for (const bool forced : {false, true}) {
         ShowUpdate(forced, "https://store.example/larkspire");
+        const ForceUpdatePopup& update = *PopupOf<ForceUpdatePopup>();
+        EXPECT_EQ(update.title->text, forced ? "Update needed" : "A new version is here");
+        EXPECT_THAT(update.context->text,
+                    testing::StartsWith(forced ? "This version" : "Larkspire"));
         const rt::GameObject& popup = Popup()->gameObject();
         std::vector<const rt::GameObject*> parts{popup.FindChild("Panel"),
                                                  popup.FindChild("Update")};

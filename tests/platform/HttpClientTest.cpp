@@ -69,6 +69,18 @@ TEST_P(HttpExchangeTest, ARedirectIsAResponseLikeAnyOther) {
     EXPECT_EQ(server.requests()[0].method, "GET");
 }
 
+TEST_P(HttpExchangeTest, TheReplyCarriesItsHeadersByLowercaseName) {
+    server.Script({{.status = 200,
+                    .body = "x",
+                    .headers = {{"ETag", "\"v1\""}, {"Last-Modified", " Tue, 29 Dec 2026 "}}}});
+
+    const platform::HttpResponse response = Fetch(Get(server)).response.value();
+
+    EXPECT_EQ(response.Header("etag"), "\"v1\"");
+    EXPECT_EQ(response.Header("last-modified"), "Tue, 29 Dec 2026");
+    EXPECT_EQ(response.Header("x-missing"), "");
+}
+
 TEST_P(HttpExchangeTest, ACutOrOverlongBodyIsAnErrorAndNoResponse) {
     server.Script({{.delivery = Delivery::CutOff}, {200, "12345"}, {200, "1234"}});
     HttpRequest request = Get(server);

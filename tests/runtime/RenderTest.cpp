@@ -8,6 +8,7 @@
 #include "runtime/render/Screen.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/Build.h"
+#include "runtime/ui/RawImage.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace lark::test {
@@ -26,6 +27,9 @@ struct SpriteList final : rt::Painter {
     void DrawBox(const rt::Placement&, float, rt::Color) override {}
     void DrawText(const rt::Placement&, const std::string&, const rt::TextStyle&,
                   rt::Color) override {}
+    void DrawImage(const rt::Placement&, const rt::ImagePixels& image, rt::Color) override {
+        names.push_back("image " + std::to_string(image->width));
+    }
 };
 
 class RenderTest : public RuntimeTest {
@@ -78,6 +82,12 @@ TEST_F(RenderTest, ADrawListTellsEveryChangeThatShows) {
     rt::SpriteRenderer& sprite = AddSprite("b1");
     rt::GameObject& canvas = rt::ui::AddCanvas("Hud").gameObject();
     rt::Text& score = rt::ui::AddText(canvas, "Score", {}, "10");
+    auto& picture = rt::ui::AddRect(canvas, "Picture", {}).Add<rt::RawImage>();
+    const auto image = [](int width) {
+        return std::make_shared<const platform::Image>(
+            platform::Image{width, 1, std::vector<std::uint8_t>(width * 4, 200)});
+    };
+    picture.texture = image(2);
     const auto record = [] {
         rt::DrawList list;
         rt::DrawScene(list);
@@ -95,6 +105,9 @@ TEST_F(RenderTest, ADrawListTellsEveryChangeThatShows) {
         {"retyped", [&] { score.text = "20"; }},
         {"resized", [&] { score.style.fontSize += 1; }},
         {"background", [] { rt::Camera::Main().background = rt::kWhite; }},
+        // The same pixels in another picture: a download that replaced the copy shown.
+        {"repictured", [&] { picture.texture = image(2); }},
+        {"picture tinted", [&] { picture.color.g = 0.5f; }},
     };
     for (const auto& [name, change] : changes) {
         const rt::DrawList before = record();
@@ -107,6 +120,7 @@ TEST_F(RenderTest, ADrawListTellsEveryChangeThatShows) {
     SpriteList replayed;
     record().Replay(replayed);
     EXPECT_EQ(replayed.names, direct.names);
+    EXPECT_THAT(direct.names, testing::Contains("image 2"));
 }
 
 // Each sprite on a layer clipped to an area is drawn once in each rectangle of it that it reaches.

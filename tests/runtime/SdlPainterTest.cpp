@@ -133,5 +133,57 @@ TEST_F(SdlPainterTest, StretchedPicturesGiveThePixelsOfSdlsOwnStretch) {
     });
 }
 
+// A picture of four coloured quarters, see-through at its left edge.
+const rt::ImagePixels& Quarters() {
+    static const rt::ImagePixels image = [] {
+        auto made = std::make_shared<platform::Image>();
+        made->width = 64;
+        made->height = 48;
+        for (int y = 0; y < made->height; ++y) {
+            for (int x = 0; x < made->width; ++x) {
+                const bool right = x >= 32, low = y >= 24;
+                const std::uint8_t alpha = x < 4 ? 0 : x < 8 ? 128 : 255;
+                made->rgba.insert(made->rgba.end(),
+                                  {std::uint8_t(right ? 250 : 10), std::uint8_t(low ? 200 : 30),
+                                   std::uint8_t(right == low ? 240 : 20), alpha});
+            }
+        }
+        return made;
+    }();
+    return image;
+}
+
+TEST_F(SdlPainterTest, DownloadedPicturesGiveThePixelsOfSdlsOwnCopy) {
+    ExpectTheSame([](rt::Painter& painter) {
+        painter.Clear({0.2f, 0.3f, 0.4f, 1});
+        painter.DrawImage({{}, {10, 10, 64, 48}}, Quarters(), rt::kWhite);  // As it is.
+        painter.DrawImage({{}, {100, 40, 300, 200}}, Quarters(), rt::kWhite);
+        painter.DrawImage({{}, {30, 200, 128, 96}}, Quarters(), {1, 0.5f, 0.5f, 0.7f});
+        painter.DrawImage({{}, {450, 100, 64, 48}}, nullptr, rt::kWhite);  // Draws nothing.
+    });
+}
+
+TEST_F(SdlPainterTest, ADownloadedPictureShowsItsOwnPixelsTopRowFirst) {
+    rt::sdl::Handle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32));
+    rt::sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    rt::sdl::SdlPainter painter(*renderer, 100);
+    painter.Clear(rt::kBlack);
+    painter.DrawImage({{}, {0, 0, 64, 48}}, Quarters(), rt::kWhite);
+    SDL_RenderFlush(renderer.get());
+    // Screen rows count from the bottom: the picture's top row is at screen row 47.
+    const auto at = [&](int x, int screenY) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          (100 - 1 - screenY) * surface->pitch;
+        return std::vector<int>(row + x * 4, row + x * 4 + 3);
+    };
+    EXPECT_EQ(at(40, 40), (std::vector<int>{250, 30, 20})) << "top right";
+    EXPECT_EQ(at(40, 10), (std::vector<int>{250, 200, 240})) << "bottom right";
+    EXPECT_EQ(at(20, 40), (std::vector<int>{10, 30, 240})) << "top left";
+    EXPECT_EQ(at(1, 40), (std::vector<int>{0, 0, 0})) << "see-through";
+}
+
 }  // namespace
 }  // namespace lark::test

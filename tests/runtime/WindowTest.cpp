@@ -1,11 +1,12 @@
 #include "runtime/sdl/Window.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <limits>
 
+#include "platform/files/Files.h"
+#include "platform/image/Png.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Particles.h"
@@ -155,11 +156,11 @@ TEST_F(WindowTest, AScreenshotReadsBackAsItWasDrawn) {
     ASSERT_TRUE(shot.WritePng(path));
     EXPECT_FALSE(shot.WritePng(path / "below-a-file.png"));
 
-    png_image image{.version = PNG_IMAGE_VERSION};
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
-    std::vector<Rgba> pixels(image.width * image.height);
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-    EXPECT_TRUE(pixels == shot.pixels);
+    const auto image = platform::DecodePng(*platform::ReadFile(path));
+    ASSERT_TRUE(image) << image.error();
+    ASSERT_EQ(image->rgba.size(), shot.pixels.size() * 4);
+    EXPECT_TRUE(std::equal(shot.pixels.begin(), shot.pixels.end(),
+                           reinterpret_cast<const Rgba*>(image->rgba.data())));
 }
 
 // A rounded panel is drawn in parts, and two panels touch: scaled one by one, their edges would

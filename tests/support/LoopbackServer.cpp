@@ -51,6 +51,7 @@ struct LoopbackServer::Impl {
         if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         if (reply.delivery == Delivery::CutOff) {
             response.set_content_provider(1, "application/json",
                                           [](size_t, size_t, httplib::DataSink&) { return false; });

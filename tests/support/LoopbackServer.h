@@ -35,6 +35,7 @@ public:
         Delivery delivery = Delivery::AtOnce;
         std::string location;
         std::chrono::milliseconds delay{0};  // Before the answer, without holding up the others.
+        std::map<std::string, std::string> headers;
     };
 
     // `certifiedFor` and `commonName` name whom the HTTPS server's certificate is for.
