@@ -28,6 +28,9 @@ struct Options {
     std::optional<int> level;
     std::string server;  // Ends with "/"; empty to play offline.
     std::filesystem::path caFile;
+    // With the developer tools only.
+    std::string startScene;   // A developer scene in place of the lobby; empty for none.
+    std::string toolsServer;  // The tools server's checked address; empty for none.
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

@@ -16,6 +16,10 @@
 #include "runtime/sdl/Window.h"
 #include "runtime/storage/FolderLock.h"
 
+#ifdef LARKSPIRE_DEVTOOLS
+#include "devtools/DevTools.h"
+#endif
+
 namespace lark {
 
 namespace {
@@ -81,6 +85,10 @@ int Play(const Options& options) {
     rt::sdl::Window* window = StartBackend(runtime, options);
     NetworkDefines::NET_SERVER_ADDR = options.server;
     NetworkDefines::extraCaFile = options.caFile;
+#ifdef LARKSPIRE_DEVTOOLS
+    devtools::InstallDevTools(
+        {.startScene = options.startScene, .toolsServer = options.toolsServer});
+#endif
     bool isLevelMissing = false;
     StartGame(options.level, [&runtime, &isLevelMissing] {
         isLevelMissing = true;
