@@ -41,7 +41,7 @@ constexpr rt::Color kSectionColor{0.22f, 0.26f, 0.4f};
 constexpr rt::Color kButtonColor{0.3f, 0.5f, 0.75f};
 constexpr rt::Color kPlayColor{0.16f, 0.62f, 0.36f};
 constexpr int kPickerColumns = 10;
-constexpr rt::Vec2 kPickerCell{92, 58};
+constexpr rt::Vec2 kPickerCell{92, 54};
 constexpr float kPickerGap = 8;
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -266,7 +266,7 @@ void BuildAutoTestLobby() {
         .onClick.Add({&lobby, &LobbySceneAutoTest::CheckStarterPack});
 
     rt::GameObject& autoBox =
-        ui::AddPanel(root, "AutoTestPanel", {{0, -450}, {1040, 320}, ui::kTop}, kSectionColor, 30)
+        ui::AddPanel(root, "AutoTestPanel", {{0, -560}, {1040, 320}, ui::kTop}, kSectionColor, 30)
             .gameObject();
     auto& panel = autoBox.Add<AutoTestPanel>();
     const char* captions[] = {"Start", "End", "Repeat", "Speed"};
@@ -283,7 +283,7 @@ void BuildAutoTestLobby() {
         .onClick.Add({&panel, &AutoTestPanel::StartAutoPlay});
 
     rt::GameObject& pickerBox =
-        ui::AddPanel(root, "TestIntro", {{0, -1220}, {1040, 1180}, ui::kTop}, kSectionColor, 30)
+        ui::AddPanel(root, "TestIntro", {{0, -1320}, {1040, 1160}, ui::kTop}, kSectionColor, 30)
             .gameObject();
     auto& picker = pickerBox.Add<TestIntro>();
     picker.txtLoading = &ui::AddText(pickerBox, "Loading", {{-380, 530}, {240, 70}}, "", 44);

@@ -205,7 +205,7 @@ void AddCaptureButton() {
     rt::Button& button =
         ui::AddButton(canvas.gameObject(), "Capture", {centre, kButtonSize, {0, 1}}, "Capture",
                       {0.85f, 0.35f, 0.2f});
-    button.gameObject().GetInChildren<rt::Text>()->style.fontSize = 24;
+    button.gameObject().GetInChildren<rt::Text>()->style.fontSize = 20;
     button.onClick.Add({&capture, &ScreenCaptureAndSend::OnCapture});
 }
 
