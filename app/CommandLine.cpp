@@ -7,6 +7,11 @@
 #include "platform/http/HttpClient.h"
 #include "runtime/core/Format.h"
 
+#ifdef LARKSPIRE_DEVTOOLS
+#include "devtools/DevTools.h"
+#include "devtools/toolsserver/ToolsServerClient.h"
+#endif
+
 namespace lark {
 
 namespace {
@@ -73,6 +78,22 @@ bool ReadContent(Options& options, Value address) {
            (address.starts_with("http://") && platform::IsLoopback(options.content));
 }
 
+#ifdef LARKSPIRE_DEVTOOLS
+bool ReadStartScene(Options& options, Value name) {
+    const auto scenes = devtools::StartSceneNames();
+    if (std::ranges::find(scenes, name) == scenes.end()) return false;
+    options.startScene = name;
+    return true;
+}
+
+// The one reading of --tools-server, for the scenes and the automatic player alike.
+bool ReadToolsServer(Options& options, Value url) {
+    const auto address = devtools::ToolsServerAddress(url);
+    if (address) options.toolsServer = *address;
+    return static_cast<bool>(address);
+}
+#endif
+
 struct Option {
     std::string_view name;
     std::string_view valueName;  // Empty for a switch.
@@ -117,6 +138,16 @@ constexpr Option kOptions[] = {
      "Keep the analytics events, as a phone would send them, in\n"
      "Analytics/ of the cache folder (default: off).",
      [](Options& o, Value) { return o.analytics = true; }},
+#ifdef LARKSPIRE_DEVTOOLS
+    {"--start-scene", "NAME",
+     "Go from the title to a developer scene in place of the lobby:\n"
+     "_2_Lobby_AutoTest, TestBlocks, CoverFlowSample or Loading.",
+     ReadStartScene},
+    {"--tools-server", "URL",
+     "The level designers' tools server: https://host[:port], or\n"
+     "http:// on this machine. No path: the paths are fixed.",
+     ReadToolsServer},
+#endif
     {"--help", "", "Show this text.", [](Options& o, Value) { return o.help = true; }},
 };
 

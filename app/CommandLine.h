@@ -30,6 +30,9 @@ struct Options {
     std::filesystem::path caFile;
     bool analytics = false;  // Keeps the analytics events in the cache folder's outboxes.
     std::string content;  // The content server; ends with "/"; empty for none.
+    // With the developer tools only.
+    std::string startScene;   // A developer scene in place of the lobby; empty for none.
+    std::string toolsServer;  // The tools server's checked address; empty for none.
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

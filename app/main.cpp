@@ -19,6 +19,10 @@
 #include "services/analytics/AppEventManager.h"
 #include "services/packages/ContentClient.h"
 
+#ifdef LARKSPIRE_DEVTOOLS
+#include "devtools/DevTools.h"
+#endif
+
 namespace lark {
 
 namespace {
@@ -88,6 +92,10 @@ int Play(const Options& options) {
     AppEventManager::IsAppEventUseOn = options.analytics;
     DefineValues::S3URL = options.content;
     ContentClient::extraCaFile = options.caFile;
+#ifdef LARKSPIRE_DEVTOOLS
+    devtools::InstallDevTools(
+        {.startScene = options.startScene, .toolsServer = options.toolsServer});
+#endif
     bool isLevelMissing = false;
     StartGame(options.level, [&runtime, &isLevelMissing] {
         isLevelMissing = true;

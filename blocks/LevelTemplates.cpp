@@ -84,6 +84,13 @@ void InstallObstacleTemplates() {
 }  // namespace
 
 void InstallLevelTemplates() {
+    RegisterLevelTemplates();
+    rt::Pool::Create(GameDefine::BLOCK_POOL_NAME);
+    rt::Pool::Create(GameDefine::EFFECT_POOL_NAME);
+    rt::Pool::Create(std::string(TileFactory::kPoolName));
+}
+
+void RegisterLevelTemplates() {
     // A kind without a template is not built yet: making one is a content error.
     RegisterKinds<GeneralBlock, BlockRocket>();
     // ---- The special blocks and their combinations ----
@@ -101,10 +108,6 @@ void InstallLevelTemplates() {
     world.RegisterTemplate(kTileSlotTemplate, BuildTileSlot);
     world.RegisterTemplate(kBlockSpawnerTemplate,
                            [](rt::GameObject& object) { object.Add<BlockSpawner>(); });
-
-    rt::Pool::Create(GameDefine::BLOCK_POOL_NAME);
-    rt::Pool::Create(GameDefine::EFFECT_POOL_NAME);
-    rt::Pool::Create(std::string(TileFactory::kPoolName));
 }
 
 }  // namespace lark

@@ -78,6 +78,8 @@ void AddControllers(GameManager& manager) {
     items.hintController = hint;
 }
 
+}  // namespace
+
 void BuildLevelScene() {
     GameManager& manager = CreateBoardServices();
     rt::GameObject::Create("Main Camera").Add<rt::Camera>();
@@ -89,8 +91,6 @@ void BuildLevelScene() {
     manager.txtMove = &manager.uiMain->moveTarget();
     AddControllers(manager);
 }
-
-}  // namespace
 
 GameManager& CreateBoardServices() {
     InstallLevelTemplates();

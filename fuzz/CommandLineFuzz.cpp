@@ -160,6 +160,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(OnThisMachine(HostOf(options->content)),
                 "plain HTTP downloads come from this machine only", options->content);
     }
+    // The tools server's paths are fixed: an address is a scheme and a host, nothing after it.
+    Require(options->toolsServer.empty() || options->toolsServer.starts_with("https://") ||
+                options->toolsServer.starts_with("http://"),
+            "a tools server is reached over HTTP(S)", options->toolsServer);
+    Require(options->toolsServer.find_first_of("?#@") == std::string::npos &&
+                options->toolsServer.find('/', options->toolsServer.find("//") + 2) ==
+                    std::string::npos,
+            "a tools server's address has no path, query or user", options->toolsServer);
+    if (options->toolsServer.starts_with("http://")) {
+        Require(OnThisMachine(HostOf(options->toolsServer)), "plain HTTP goes to this machine only",
+                options->toolsServer);
+    }
     Require(options->screenshot.empty() || options->backend != Backend::Headless,
             "a screenshot is drawn");
     CheckStartupOf(*options);

@@ -3,6 +3,7 @@
 #include "board/flow/GameManager.h"
 #include "board/model/IngameDataStorage.h"
 #include "data/level/LevelData.h"
+#include "framework/core/DevHooks.h"
 #include "level_ui/UIIngameTopGoalItem.h"
 #include "level_ui/UIIngameTopScore.h"
 #include "level_ui/items/UIHardItem.h"
@@ -87,6 +88,7 @@ UIIngameMain& UIIngameMain::Create() {
                   &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Rocket_H, -290),
                   &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Rocket_V, 290),
                   &AddItemButton(*hud.bottomBar_, Enum_ItemIID::Bomb, 440)};
+    if (const auto& addCheat = DevHooks::Current().addCheat) addCheat(hud, root);
     return hud;
 }
 
@@ -112,6 +114,10 @@ void UIIngameMain::LevelFinish() {
 void UIIngameMain::ShowAni() {
     rt::tween::Scale(*topBar_, 1.0f, kAppearSeconds).SetEase(rt::Ease::OutBounce);
     rt::tween::Scale(*bottomBar_, 1.0f, kAppearSeconds).SetEase(rt::Ease::OutBounce);
+}
+
+void UIIngameMain::ShowCheat() {
+    if (_cheat) _cheat->SetActive(true);
 }
 
 void UIIngameMain::OnMoves(int moves) {

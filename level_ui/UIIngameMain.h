@@ -29,6 +29,11 @@ public:
     void LevelStart();
     void LevelFinish();
     void ShowAni();
+    // Opens the developer tools' cheat panel; there is none without them.
+    void ShowCheat();
+
+    rt::Ref<rt::GameObject> _btnCheat;
+    rt::Ref<rt::GameObject> _cheat;
 
     // Stands in the world where the move counter is seen.
     rt::GameObject& moveTarget() const { return *moveMarker_; }

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/GameDefine.h"
 #include "data/GlobalFunctions.h"
+#include "framework/core/DevHooks.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/map/StageTheme.h"
@@ -46,6 +47,11 @@ void LobbyManager::Start() {
         SetMyTheme();
     }
     ApplySoundOptions();
+    CheckDebugMode();
+}
+
+void LobbyManager::CheckDebugMode() {
+    if (testObject) testObject->SetActive(DevHooks::Current().IsInstalled());
 }
 
 void LobbyManager::SetMaxStage() {

@@ -21,6 +21,7 @@ public:
 
     rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<UIStageListController> StageScroller;
+    rt::Ref<rt::GameObject> testObject;  // The developer panel, when the tools are built in.
 
     rt::CanvasGroup* CanvasGroup() const { return canvasGroup.get(); }
 
@@ -45,6 +46,8 @@ private:
     void SetMaxStage();
     void SetMyStage();
     void SetMyTheme();
+    // The developer panel shows only with the developer tools.
+    void CheckDebugMode();
 
     static inline rt::Ref<LobbyManager> instance_;
 };

@@ -5,6 +5,7 @@
 #include "data/GlobalFunctions.h"
 #include "data/config/GameOptionInfo.h"
 #include "data/player/LifeSystem.h"
+#include "framework/core/DevHooks.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
@@ -267,6 +268,9 @@ void BuildLobbyScene() {
     manager.canvasGroup = &group;
     manager.StageScroller = &stages;
     AddShopButtons(root, manager);
+    if (const auto& addPanel = DevHooks::Current().addLobbyPanel) {
+        manager.testObject = addPanel(root);
+    }
     root.CreateChild("InitialPopUpSequence").Add<InitialPopUpSequenceController>();
 }
 

@@ -1,8 +1,9 @@
 #include "framework/scene/LoadingSceneManager.h"
 
+#include "data/GlobalDataStorage.h"
 #include "framework/scene/CustomSceneManager.h"
 #include "framework/scene/EnumSceneNames.h"
-#include "platform/device/Device.h"
+#include "runtime/core/Log.h"
 
 namespace lark {
 namespace {
@@ -22,7 +23,14 @@ void LoadingSceneManager::Start() {
 }
 
 void LoadingSceneManager::Load() {
-    if (!platform::Device::Current().IsNetworkReachable()) GoTo(EnumSceneNames::Ingame);
+    // Network or none, the level to play is the one handed over; without one there is nothing to
+    // load, and the lobby is the way back.
+    if (GlobalDataStorage::Instance()->loadLevelData) {
+        GoTo(EnumSceneNames::Ingame);
+    } else {
+        rt::LogError("The loading scene has no level to load: back to the lobby");
+        GoTo(EnumSceneNames::Lobby);
+    }
 }
 
 void LoadingSceneManager::OnFail() {

@@ -9,7 +9,7 @@ struct LevelData;
 // The loading scene of the developer tools: on from the lobby to the level, or back to the lobby.
 class LoadingSceneManager final : public rt::Behaviour {
 public:
-    // Without a network there is nothing to wait for, and the level starts at once.
+    // The hand-over level, else back to the lobby with an error line.
     void Load();
     void OnFail();
     void OnComplete(const LevelData& level);

@@ -5,8 +5,10 @@
 #include "data/GlobalFunctions.h"
 #include "data/config/GameOptionInfo.h"
 #include "data/player/LifeSystem.h"
+#include "framework/core/DevHooks.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
+#include "framework/scene/CustomSceneManager.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
@@ -215,6 +217,11 @@ rt::Routine CoLeaveTitle(std::optional<int> level, std::function<void()> onLevel
         // The lobby would have closed the blocker and switched the back key on.
         UILoadingBlocker::Instance()->CloseLoadingBlocker();
         BackButtonHandler::Instance()->StartBackButtonEvent();
+    } else if (const std::string& scene = DevHooks::Current().startScene; !scene.empty()) {
+        // A developer scene asked for on the command line, in place of the lobby.
+        UILoadingBlocker::Instance()->CloseLoadingBlocker();
+        BackButtonHandler::Instance()->StartBackButtonEvent();
+        CustomSceneManager::ChangeScene(scene);
     } else {
         SceneController::SwitchScene(EnumSceneNames::Lobby);
     }

@@ -1,5 +1,6 @@
 #include "framework/scene/SceneController.h"
 
+#include "data/GlobalDataStorage.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupTemplates.h"
 #include "framework/scene/CustomSceneManager.h"
@@ -128,18 +129,27 @@ TEST_F(SceneControllerTest, ARestartLoadsTheLoginSceneAlsoDuringASwitchAndFromTh
     EXPECT_THAT(loaded, ElementsAre("Lobby", "_1_Login", "_1_Login"));
 }
 
-TEST_F(SceneControllerTest, TheLoadingSceneMovesOnByWhereItCameFromAndTheNetwork) {
+// From the lobby it goes on to the level handed over, network or none; without one it goes back
+// with an error line rather than wait on its own screen.
+TEST_F(SceneControllerTest, TheLoadingSceneMovesOnToTheHandedOverLevelElseBackToTheLobby) {
     runtime().scenes().Register("Loading", [this] { Spawn<LoadingSceneManager>(); });
+    const auto level = std::make_shared<LevelData>();
     const struct {
         const char* from;
         bool online;
+        bool handedOver;
         const char* reached;
-    } cases[] = {{"Ingame", true, "Lobby"}, {"Lobby", false, "Ingame"}, {"Lobby", true, "Loading"}};
-    for (const auto& [from, online, reached] : cases) {
+    } cases[] = {{"Ingame", true, true, "Lobby"},
+                 {"Lobby", false, true, "Ingame"},
+                 {"Lobby", true, true, "Ingame"},
+                 {"Lobby", true, false, "Lobby"}};
+    for (const auto& [from, online, handedOver, reached] : cases) {
         device.reachable = online;
+        GlobalDataStorage::Instance()->loadLevelData = handedOver ? level : nullptr;
         CustomSceneManager::ChangeScene(from, "Loading");
         RunSeconds(1.5f);
-        EXPECT_EQ(runtime().scenes().activeName(), reached);
+        EXPECT_EQ(runtime().scenes().activeName(), reached) << from << online << handedOver;
+        EXPECT_EQ(TakeErrors().size(), handedOver ? 0u : 1u);
     }
 }
 
