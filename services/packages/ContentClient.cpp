@@ -30,9 +30,12 @@ std::string ContentClient::FileNameOf(const std::string& url) {
     if (authority == std::string::npos) return {};
     const std::size_t path = url.find('/', authority + 3);
     if (path == std::string::npos) return {};
-    std::string name = url.substr(url.rfind('/') + 1);
+    return SafeFileName(url.substr(url.rfind('/') + 1));
+}
+
+std::string ContentClient::SafeFileName(std::string name) {
     const bool safe = !name.empty() && name != "." && name.find("..") == std::string::npos &&
-                      name.find_first_of("\\?#%:") == std::string::npos &&
+                      name.find_first_of("\\?#%:/") == std::string::npos &&
                       std::ranges::all_of(name, [](unsigned char c) { return c > ' ' && c < 127; });
     return safe ? name : std::string();
 }

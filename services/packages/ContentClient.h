@@ -34,6 +34,8 @@ public:
     // The last part of the address's path, when it is a name fit for a file of ours: not empty,
     // no "/", "\\" or "..", no query. Empty otherwise.
     static std::string FileNameOf(const std::string& url);
+    // The name itself, when it is fit to be a file's name in a folder of ours; else empty.
+    static std::string SafeFileName(std::string name);
 
     // The folders of downloaded copies, which only the game writes.
     static std::vector<std::filesystem::path> DownloadFolders(const rt::Folders& folders);

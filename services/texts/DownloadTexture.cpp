@@ -58,7 +58,12 @@ void DownloadTexture::SetImage(std::string_view address) {
     if (running_) ContentClient::Instance()->Abort(std::exchange(running_, 0));
     ++attempt_;
     lastAddress_ = std::string(address);
-    const std::string name = ContentClient::FileNameOf(lastAddress_);
+    // Without a content server the address is only the picture's path there: a copy kept from a
+    // run that had one still shows.
+    const bool hasServer = lastAddress_.find("://") != std::string::npos;
+    const std::string name =
+        hasServer ? ContentClient::FileNameOf(lastAddress_)
+                  : ContentClient::SafeFileName(lastAddress_.substr(lastAddress_.rfind('/') + 1));
     if (name.empty()) {
         return rt::LogError("The picture address {0} names no file that can be kept", lastAddress_);
     }
@@ -72,7 +77,7 @@ void DownloadTexture::SetImage(std::string_view address) {
     });
     if (copy.state == LocalCopy::State::Unreadable) Unreadable().insert(path);
     if (decoded) Show(std::make_shared<const platform::Image>(std::move(*decoded)));
-    if (Checked().contains(lastAddress_) || !ContentClient::IsOnline()) return;
+    if (!hasServer || Checked().contains(lastAddress_) || !ContentClient::IsOnline()) return;
     CoDownloadTexture(lastAddress_, path, true, copy);
 }
 

@@ -156,7 +156,13 @@ TEST_F(DevScenesTest, TheAutomaticPlayStartsOnlyFromTheCacheAndThenPlaysByItself
 }
 
 TEST_F(DevScenesTest, TheTestBlocksScenePlacesItsBlocksInThePlayersTurn) {
-    StartIn("TestBlocks");
+    // The scene plays level 1: without its tutorial, so that the player's turn comes at once.
+    Install("TestBlocks");
+    LaunchToTitle();
+    DataManager::GameInfo().tutorialIngameList.clear();
+    Tap("Start");
+    ASSERT_TRUE(Reaches("TestBlocks"));
+    RunFrames(2);
     ASSERT_TRUE(RunUntil(LevelPlayer::IsPlayersTurn, 3000));
     const std::string timeText = TextOf("Time1");
     EXPECT_EQ(rt::World::Current().FindByName("TestMain"), nullptr);

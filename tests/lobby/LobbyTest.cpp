@@ -90,6 +90,7 @@ void LobbyTest::WinTheNextLevel() {
     level.goal_data = "b1_3";
     level.move = 1;
     *DataManager::LevelData().GetLevelData(gid) = level;
+    DataManager::GameInfo().tutorialIngameList.clear();  // Its rows teach the shipped board.
     const auto* map = rt::World::Current().Find<UIStageListController>();
     ASSERT_NE(map, nullptr);
     LevelBall* ball = map->GetLevelBall(DataManager::Instance()->MyStage(), gid);

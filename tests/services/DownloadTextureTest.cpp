@@ -122,6 +122,21 @@ TEST_F(DownloadTextureTest, APictureIsDownloadedKeptAndReplacedWhenTheServerHasA
     EXPECT_EQ(content.Asked(kServerPath), 3);
 }
 
+// With no content server an episode's address is only its path there: a copy kept from a run that
+// had one shows, and nothing is asked or logged as an error.
+TEST_F(DownloadTextureTest, WithoutAContentServerAKeptCopyStillShows) {
+    const platform::Image kept = Landscape(16, 10, 0);
+    DownloadTexture* cell = &Cell();
+    cell->SetImage(kServerPath);
+    EXPECT_EQ(Shown(*cell), std::nullopt);
+    ASSERT_TRUE(platform::WriteFileWhole(Copy(), PngOf(kept)));
+    cell = &Cell();
+    cell->SetImage(kServerPath);
+    Settle();
+    EXPECT_EQ(Shown(*cell), kept);
+    EXPECT_TRUE(content.requests().empty());
+}
+
 TEST_F(DownloadTextureTest, AnAddressThatNamesNoFileOrIsNoWebAddressIsRefused) {
     content.Use();
     const std::string base = content.address() + "episode_data/EpisodeSelectImages/";
