@@ -22,8 +22,10 @@ namespace lark::test {
 // record, a known one answers with the record it was linked to), "/cash/use" and "/item/buy" (which
 // keep the jewel balance and the items), "/shop/buy/cash" (which checks a store purchase against
 // the store's key and credits it once per order, as the game's grants do), "/ev_piggy_bank/info"
-// (a piggy bank that saves piggyEachCoin per level won), and a plain {"result":true} for the other
-// must-send paths. On replaces or adds a path.
+// (a piggy bank that saves piggyEachCoin per level won), the episodes ("/episode/save" with a
+// price table, answering the coins left; "/episode/clear", "/logs/set_prologue", "/episode/move",
+// "/logs/set_tutorial"), and a plain {"result":true} for the other must-send paths. On replaces or
+// adds a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -48,6 +50,14 @@ public:
         int piggyNeedCoin = 300;
         int piggySavedCoin = 0;
         int piggyCode = 100;
+        // The episodes: coins, the tutorials still to be shown, the current episode, the
+        // choice per slot id (the item's index), the episodes cleared and prologues seen.
+        int coins = 0;
+        std::vector<int> tutorialProgressList{1};
+        int episodeCode = 10011;
+        std::map<int, int> slotItems;
+        std::vector<int> cleared;
+        std::vector<int> prologues;
 
         int AppliedTo(std::string_view path) const;
     };
@@ -85,6 +95,9 @@ public:
     void SetItemCount(int bundleId, int count);
     // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
     void SetFaults(FaultPlan plan, std::chrono::milliseconds stall = std::chrono::seconds(1));
+    // The coins "/episode/save" takes for a slot's purchase, by slot id. The shipped episodes'
+    // prices are set from the start.
+    void SetSlotPrice(int slotId, int price);
     // Answers the other paths the title and the lobby ask for with a plain success, and points the
     // game at this server with time-outs no test reaches.
     void ServeTheLobby();
@@ -114,6 +127,7 @@ private:
     Device& RecordFor(const std::string& path, const std::string& deviceId,
                       const std::string& socialId);
     void AddGameRoutes();
+    void AddEpisodeRoutes();
 
     mutable std::mutex mutex_;  // Guards what is below; the loopback server has its own.
     std::map<std::string, Path> paths_;
@@ -123,6 +137,7 @@ private:
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
     std::map<int, int> bundleCounts_;
+    std::map<int, int> slotPrices_;
     std::string storeKey_;
     std::string gameSpec_;
     FaultPlan faults_;

@@ -1,0 +1,231 @@
+#include <optional>
+
+#include "data/DataManager.h"
+#include "lobby/EpisodeData.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/episode/EpisodeScreen.h"
+#include "lobby/episode/EpisodeSeams.h"
+#include "lobby/episode/UIDragDrop.h"
+#include "lobby/episode/UIEpisodeDataContainer.h"
+#include "lobby/episode/UIEpisodeSlotItem.h"
+#include "lobby/episode/UISlotItemSelectWindow.h"
+#include "net/NetworkDefines.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Layout.h"
+#include "tests/lobby/EpisodeScreenTest.h"
+
+namespace lark::test {
+
+using State = EnumEpisodeSlotState;
+
+UIEpisodeDataContainer& EpisodeScreenTest::Screen() {
+    return *rt::World::Current().Find<UIEpisodeDataContainer>();
+}
+
+UIEpisodeSlotItem& EpisodeScreenTest::Slot(int slotIdx) {
+    UIEpisodeSlotItem* slot = Screen().SlotObject(slotIdx);
+    if (!slot) throw std::runtime_error("no such slot");
+    return *slot;
+}
+
+State EpisodeScreenTest::StateOf(int slotIdx) {
+    return Slot(slotIdx).currentState();
+}
+
+void EpisodeScreenTest::OpenHome() {
+    CloseAllPopups();
+    Tap("Home");
+    RunSeconds(1);
+    ASSERT_TRUE(EpisodeHome::Instance()->IsShown());
+    ASSERT_NE(Screen().episodeData(), nullptr);
+}
+
+void EpisodeScreenTest::TapSlot(int slotIdx) {
+    TapObject(Slot(slotIdx).slotButton->gameObject());
+    RunSeconds(0.5f);
+}
+
+void EpisodeScreenTest::DragTo(int slotIdx, rt::Vec2 to) {
+    UIDragDrop& icon = *Slot(slotIdx).dragDrop;
+    const rt::Vec2 from = rt::UiScreenPosition(icon.gameObject());
+    rt::Input& input = rt::Input::Current();
+    input.PressPointer(from);
+    RunFrames(1);
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step) {
+        input.MovePointer(from + (to - from) * (static_cast<float>(step) / kSteps));
+        RunFrames(1);
+    }
+    glowedOnArrival = icon.targetDropArea->IsGlowing();
+    input.ReleasePointer();
+    RunSeconds(0.5f);
+}
+
+void EpisodeScreenTest::DropOnArea(int slotIdx) {
+    DragTo(slotIdx, rt::UiScreenPosition(Slot(slotIdx).dragDrop->targetDropArea->gameObject()));
+}
+
+void EpisodeScreenTest::Buy(int slotIdx, int item) {
+    TapSlot(slotIdx);
+    ASSERT_EQ(StateOf(slotIdx), State::IconSelectConfirm);
+    DropOnArea(slotIdx);
+    if (Slot(slotIdx).MySlotInfo()->IsDemolitionSlot()) return;
+    ASSERT_EQ(StateOf(slotIdx), State::ItemSelectable);
+    TapItem(item);
+    Tap("Confirm");
+    RunSeconds(1);
+}
+
+void EpisodeScreenTest::TapItem(int item) {
+    Tap(rt::Format("Item{0}", item));
+    RunSeconds(0.3f);
+}
+
+int EpisodeScreenTest::Stored(int slotIdx) {
+    return DataManager::EpisodeProgress().CurrentEpisodeProgressInfo().selectedSlotItems.at(
+        slotIdx);
+}
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(EpisodeScreenTest, HomeShowsTheFirstEpisodeAfterItsPrologueWithTheFirstSlotAlone) {
+    LaunchToLobby();
+    bool played = false;
+    EpisodeSeams::PlayCutscene = [&played](const CutsceneDataContainer& scene,
+                                           const std::function<void()>& onEnd) {
+        played = scene.cutsceneID == 100111;
+        onEnd();
+    };
+    OpenHome();
+    EXPECT_TRUE(played) << "the prologue";
+    EXPECT_TRUE(DataManager::EpisodeProgress().CurrentEpisodeProgressInfo().isProloguePlayed);
+    EXPECT_THAT(Screen().slotPriority, ElementsAre(1001101));
+    EXPECT_EQ(StateOf(0), State::IconActivated);
+    for (int slot = 1; slot < 7; ++slot) EXPECT_EQ(StateOf(slot), State::NotActivated) << slot;
+    EXPECT_TRUE(Slot(1).decorationImage->gameObject().activeSelf()) << "the crates stand";
+
+    // Home again plays no prologue.
+    played = false;
+    Tap("Home");
+    Tap("Home");
+    RunSeconds(1);
+    EXPECT_FALSE(played);
+}
+
+TEST_F(EpisodeScreenTest, ADecorationIsDraggedChosenBoughtAndChangedForFree) {
+    LaunchToLobby();
+    DataManager::MyInfo().coin = 100;
+    OpenHome();
+    TapSlot(0);
+    ASSERT_EQ(StateOf(0), State::IconSelectConfirm);
+    // Let go short of the area: nothing happens.
+    const UIDragDrop& icon = *Slot(0).dragDrop;
+    const rt::Vec2 area = rt::UiScreenPosition(icon.targetDropArea->gameObject());
+    const rt::Vec2 rest = rt::UiScreenPosition(icon.gameObject());
+    DragTo(0, rest + (area - rest) * 0.2f);
+    EXPECT_EQ(StateOf(0), State::IconSelectConfirm);
+    EXPECT_FALSE(glowedOnArrival);
+    DropOnArea(0);
+    EXPECT_TRUE(glowedOnArrival);
+    ASSERT_EQ(StateOf(0), State::ItemSelectable);
+    UISlotItemSelectWindow& window = *Screen().slotSelectWindow;
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_EQ(Slot(0).decorationImage->sprite.name, "10011011_img") << "item 0 is shown at once";
+    TapItem(2);
+    EXPECT_EQ(Slot(0).decorationImage->sprite.name, "10011013_img");
+    EXPECT_EQ(Stored(0), -1) << "a preview only";
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), 100);
+    Tap("Confirm");
+    RunSeconds(1);
+    EXPECT_EQ(StateOf(0), State::ItemSelected);
+    EXPECT_EQ(Stored(0), 3);
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), 70);
+    EXPECT_EQ(TextOf("Coins"), "70");
+    // The crates come next, alone: a demolition slot is offered by itself.
+    EXPECT_THAT(Screen().slotPriority, ElementsAre(1001102));
+
+    // The bought sofa: its window opens on the chosen item, and a change costs nothing.
+    TapSlot(0);
+    ASSERT_EQ(StateOf(0), State::ItemSelectable);
+    EXPECT_EQ(window.MarkedItem(), 2);
+    TapItem(0);
+    Tap("Confirm");
+    RunSeconds(1);
+    EXPECT_EQ(Stored(0), 1);
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), 70);
+    EXPECT_EQ(Slot(0).decorationImage->sprite.name, "10011011_img");
+
+    // A cancelled change puts the chosen item back.
+    TapSlot(0);
+    TapItem(1);
+    Tap("Cancel");
+    RunSeconds(1);
+    EXPECT_EQ(StateOf(0), State::ItemSelected);
+    EXPECT_EQ(Slot(0).decorationImage->sprite.name, "10011011_img");
+    EXPECT_EQ(Stored(0), 1);
+}
+
+TEST_F(EpisodeScreenTest, TooFewCoinsKeepTheIconAndShowTheWayToTheLevels) {
+    LaunchToLobby();
+    DataManager::MyInfo().coin = 29;
+    OpenHome();
+    TapSlot(0);
+    DropOnArea(0);
+    EXPECT_EQ(StateOf(0), State::IconSelectConfirm);
+    EXPECT_TRUE(LobbyScene::Instance()->startButtonArrow->activeSelf());
+    EXPECT_EQ(Stored(0), -1);
+    DataManager::MyInfo().coin = 30;
+    DropOnArea(0);
+    EXPECT_EQ(StateOf(0), State::ItemSelectable);
+    EXPECT_FALSE(LobbyScene::Instance()->startButtonArrow->activeSelf());
+}
+
+TEST_F(EpisodeScreenTest, TappingAnotherSlotWhileOneIsChosenOnlyPutsItBack) {
+    LaunchToLobby();
+    DataManager::MyInfo().coin = 500;
+    OpenHome();
+    Buy(0, 0);
+    Buy(1, 0);
+    EXPECT_EQ(Stored(1), 1) << "the crates are cleared at the drop";
+    EXPECT_FALSE(Slot(1).decorationImage->gameObject().activeSelf());
+    EXPECT_EQ(StateOf(1), State::NotActivated);
+    EXPECT_EQ(Screen().slotPriority.size(), 3u) << "at most three offers";
+    TapSlot(2);
+    ASSERT_EQ(StateOf(2), State::IconSelectConfirm);
+    TapSlot(3);
+    EXPECT_EQ(StateOf(2), State::IconActivated);
+    EXPECT_EQ(StateOf(3), State::IconActivated) << "the tap only put the other back";
+}
+
+// The placement rule on five slots: A (group 1, head, unbought), B (1, 1), C (2, head, bought),
+// D (2, 1), E (3, 2).
+TEST_F(EpisodeScreenTest, SlotsAreOfferedByGroupAndOrder) {
+    LaunchToLobby();
+    OpenHome();
+    UIEpisodeDataContainer& screen = Screen();
+    EpisodeData& data = *screen.episodeData();
+    const int groups[][2] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 2}};
+    data.listDecorationSlots.resize(5);
+    for (int i = 0; i < 5; ++i) {
+        data.listDecorationSlots[i].priority_1 = groups[i][0];
+        data.listDecorationSlots[i].priority_2 = groups[i][1];
+        data.listDecorationSlots[i].slotCategory = 0;
+        data.listDecorationSlots[i].SelectDecorationItem(i == 2 ? 0 : -1);
+    }
+    screen.UpdateSlotPriority();
+    EXPECT_THAT(screen.slotPriority, ElementsAre(1001101, 1001104, 1001105));
+    data.listDecorationSlots[0].slotCategory = 1;
+    screen.UpdateSlotPriority();
+    EXPECT_THAT(screen.slotPriority, ElementsAre(1001101));
+    for (auto& slot : data.listDecorationSlots) slot.SelectDecorationItem(0);
+    screen.UpdateSlotPriority();
+    EXPECT_TRUE(screen.slotPriority.empty());
+}
+
+}  // namespace
+}  // namespace lark::test
