@@ -9,7 +9,12 @@
 #include "lobby/episode/UIEpisodeDataContainer.h"
 #include "lobby/episode/UIEpisodeSlotItem.h"
 #include "lobby/episode/UISlotItemSelectWindow.h"
+#include "data/player/LifeSystem.h"
+#include "lobby/episode/EpisodeRewardPopup.h"
+#include "lobby/popups/PopUpReview.h"
+#include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
+#include "tests/support/GameServerDouble.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/Button.h"
@@ -225,6 +230,96 @@ TEST_F(EpisodeScreenTest, SlotsAreOfferedByGroupAndOrder) {
     for (auto& slot : data.listDecorationSlots) slot.SelectDecorationItem(0);
     screen.UpdateSlotPriority();
     EXPECT_TRUE(screen.slotPriority.empty());
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// With the game server's double, which keeps the coins.
+class EpisodeRoadTest : public EpisodeScreenTest {
+protected:
+    EpisodeRoadTest() {
+        server.ServeTheLobby();
+        server.EditDevice("test-device", [](GameServerDouble::Device& device) {
+            device.coins = 700;
+        });
+    }
+    ~EpisodeRoadTest() override {
+        Restart();
+        NetworkDefines::NET_SERVER_ADDR.clear();
+    }
+
+    GameServerDouble::Device OnServer() const { return server.device("test-device"); }
+    // Waits until the server has every request the device has made.
+    void AwaitServer() {
+        ASSERT_TRUE(Await([] {
+            return Client().networkCore().IsIdle() &&
+                   Client().networkCore().GetFailedMsgQSize() == 0;
+        }));
+    }
+    static NetworkClient& Client() { return *NetworkClient::Instance(); }
+
+    GameServerDouble server;
+};
+
+TEST_F(EpisodeRoadTest, TheLastDecorationEndsTheEpisodeWithOneRewardAndOpensTheNext) {
+    LaunchToLobby();
+    ASSERT_EQ(DataManager::MyInfo().GetCoin(), 700) << "the server's coins come with the login";
+    EXPECT_THAT(DataManager::UserInfo().tutorialProgressList,
+                ElementsAre(Enum_TutorialCode::FirstSlot));
+    int tutorials = 0;
+    EpisodeSeams::StartLobbyTutorial = [&tutorials] { ++tutorials; };
+    const std::vector<int> items{2, 0, 1, 0, 2, 1, 0};
+    OpenHome();
+    EXPECT_EQ(tutorials, 1) << "the first slot's tutorial, once the prologue is done";
+    while (!Screen().slotPriority.empty() && Screen().episodeData()->EpisodeCode() == 10011) {
+        const int slot = Screen().slotPriority.front() % 100 - 1;
+        Buy(slot, items[slot]);
+        RunSeconds(1);
+    }
+    // The clear show, then the reward.
+    ASSERT_TRUE(Await([] { return PopupOf<EpisodeRewardPopup>() != nullptr; }));
+    RunSeconds(2);
+    const int before = DataManager::MyInfo().GetCoin();
+    int prices = 0;
+    for (const auto& slot : Screen().episodeData()->listDecorationSlots) prices += slot.price;
+    EXPECT_EQ(before, 700 - prices);
+    Tap("Claim");
+    RunSeconds(1);
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), before + 100);
+    EXPECT_GT(LifeSystem::Instance()->UnlimitedLifeTimeLeft(), 3500);
+    ASSERT_TRUE(Await([] { return PopupOf<PopUpReview>() != nullptr; }));
+    Tap("Later");
+    ASSERT_TRUE(Await([] {
+        return Screen().episodeData() && Screen().episodeData()->EpisodeCode() == 10012;
+    }));
+    RunSeconds(1);
+    EXPECT_EQ(DataManager::EpisodeProgress().currentEpisodeCode, 10012);
+    EXPECT_THAT(Screen().slotPriority, ElementsAre(1001201)) << "the fence alone";
+    AwaitServer();
+    const GameServerDouble::Device device = OnServer();
+    EXPECT_THAT(device.cleared, ElementsAre(10011));
+    EXPECT_THAT(device.prologues, ElementsAre(10011, 10012));
+    EXPECT_EQ(device.slotItems.size(), 7u);
+    EXPECT_EQ(device.slotItems.at(1001101), 2);
+    EXPECT_EQ(device.coins, DataManager::MyInfo().GetCoin()) << "the reward came with the clear";
+    EXPECT_EQ(device.AppliedTo("/episode/save"), 7);
+
+    // A new run finds all as it was left.
+    runtime().Quit();
+    Restart();
+    LaunchToLobby();
+    OpenHome();
+    EXPECT_EQ(Screen().episodeData()->EpisodeCode(), 10012);
+    EXPECT_FALSE(PopupOf<EpisodeRewardPopup>()) << "one reward";
+    const EpisodeProgressInfo* first = DataManager::EpisodeProgress().Find(10011);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsThisEpisodeCleared());
+    EXPECT_EQ(first->selectedSlotItems, (std::vector<int>{3, 1, 2, 1, 3, 2, 1}));
+    EXPECT_EQ(tutorials, 1);
 }
 
 }  // namespace

@@ -312,7 +312,12 @@ void GameServerDouble::AddEpisodeRoutes() {
     On(
         "/episode/clear",
         [](Device& device, const std::string& body) {
-            device.cleared.push_back(Read(body).episodeCode);
+            // The episode's reward, as the game grants it: once per episode.
+            const int code = Read(body).episodeCode;
+            if (std::ranges::find(device.cleared, code) == device.cleared.end()) {
+                device.cleared.push_back(code);
+                device.coins += 100;
+            }
             return Ok();
         },
         true);
