@@ -146,6 +146,11 @@ UIBluePrintEffect& BuildBluePrint(rt::GameObject& root) {
     rt::Image& mask = ui::AddPanel(view, "BluePrintMask", {.size = {12, 900}}, {1, 1, 1, 0.5f}, 0);
     rt::Image& shade = ui::AddPanel(view, "BluePrintShade", {.size = {40, 900}}, {0, 0, 0, 0.2f}, 0);
     rt::Image& front = ui::AddImage(view, "BluePrintPage", {{560, -1100}, {820, 820}}, {});
+    rt::Image& label = ui::AddPanel(front.gameObject(), "BluePrintTitle", {{0, 360}, {500, 80}},
+                                    {0.9f, 0.95f, 1}, 16);
+    ui::AddText(label.gameObject(), "BluePrintText", {.size = {480, 70}}, "Plan", 50).color =
+        {0.12f, 0.3f, 0.55f};
+    label.blocksPointer = false;
     mask.blocksPointer = shade.blocksPointer = back.blocksPointer = front.blocksPointer = false;
     effect._Back = &back.gameObject();
     effect._BackMask = &mask.gameObject();

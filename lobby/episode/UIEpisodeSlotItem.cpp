@@ -31,6 +31,12 @@ void MoveTutorial() {
     EpisodeSeams::MoveNextStep(static_cast<int>(Enum_TutorialCode::FirstSlot));
 }
 
+// The window's cancel: the slot shows what it had, and the bars come back.
+void Cancel(UIEpisodeSlotItem& slot) {
+    slot.SetSlotAsDefaultState();
+    if (slot.actions.onShowBars) slot.actions.onShowBars();
+}
+
 class UISlotBase : public StateMachine::UIState {
 public:
     UISlotBase(UIEpisodeSlotItem& slot, State id) : UIState(static_cast<int>(id)), slot(slot) {
@@ -165,7 +171,7 @@ public:
 
 private:
     void OnSelectObject(int idx) {
-        if (idx == UISlotItemSelectWindow::kCancel) return slot.SetSlotAsDefaultState();
+        if (idx == UISlotItemSelectWindow::kCancel) return Cancel(slot);
         if (idx == UISlotItemSelectWindow::kConfirm) return Confirm(nLastSelectedIdx);
         nLastSelectedIdx = idx;
         slot.SetSlotImage(idx);  // A preview.
@@ -218,7 +224,7 @@ public:
 
 private:
     void OnSelectObject(int idx) {
-        if (idx == UISlotItemSelectWindow::kCancel) return slot.SetSlotAsDefaultState();
+        if (idx == UISlotItemSelectWindow::kCancel) return Cancel(slot);
         DecorationItemSlot* info = slot.MySlotInfo();
         if (idx == UISlotItemSelectWindow::kConfirm) {
             if (info && slot.actions.onCommit)
@@ -343,6 +349,8 @@ bool UIEpisodeSlotItem::IsOpenSelectWindow() {
 
 void UIEpisodeSlotItem::OpenSelectWindow() {
     if (!uiSlotItemSelectWindow || !mySlotInfo) return;
+    // Out of the way of the slot's picture, which shows the items picked.
+    uiSlotItemSelectWindow->PlaceAtTop(mySlotInfo->iconPos.y < 0);
     uiSlotItemSelectWindow->OpenSlotItemSelectWindow(
         *mySlotInfo, [self = rt::Ref<UIEpisodeSlotItem>(this)](int idx) {
             if (self) self->OnSelectObject(idx);

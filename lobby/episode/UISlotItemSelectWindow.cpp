@@ -84,6 +84,11 @@ void UISlotItemSelectWindow::Close() {
     RemoveCloseButtonEvent();
 }
 
+void UISlotItemSelectWindow::PlaceAtTop(bool top) {
+    constexpr float kTop = 1200;  // Up from the bottom, below the episode's buttons.
+    if (goUIObjects) goUIObjects->localPosition = {0, top ? kTop : 0, 0};
+}
+
 bool UISlotItemSelectWindow::IsShown() const {
     return goUIObjects && goUIObjects->activeSelf();
 }

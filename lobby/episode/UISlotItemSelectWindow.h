@@ -37,6 +37,8 @@ public:
     // Cancels the window when it is open for another slot; then whether it is open for this one.
     bool IsOpen(int nSlotNo);
     bool IsShown() const;
+    // Where the window stands: along the top of the screen or along its bottom.
+    void PlaceAtTop(bool top);
     int SlotIndex() const { return nCurrentSlotIdx; }
     int MarkedItem() const { return markedItem_; }
 

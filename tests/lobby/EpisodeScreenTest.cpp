@@ -27,7 +27,7 @@ namespace lark::test {
 using State = EnumEpisodeSlotState;
 
 UIEpisodeDataContainer& EpisodeScreenTest::Screen() {
-    return *rt::World::Current().Find<UIEpisodeDataContainer>();
+    return *EpisodeHome::Instance()->container;
 }
 
 UIEpisodeSlotItem& EpisodeScreenTest::Slot(int slotIdx) {
