@@ -135,7 +135,8 @@ UIEffectPlayer* ParticlePoolManager::PlayParticle(LobbyEffect effect, rt::GameOb
     copy->localRotation = 0;
     auto* player = copy->Get<UIEffectPlayer>();
     player->PoolSetting(true, true);
-    if (play) player->PlayEffect(true);
+    // A looping effect stays until it is stopped.
+    if (play) player->PlayEffect(!SpecOf(effect).loop);
     return player;
 }
 
