@@ -15,7 +15,14 @@
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "tests/support/GameServerDouble.h"
+#include "framework/scene/SceneController.h"
+#include "level_ui/popups/PopUpLevelSuccess.h"
+#include "lobby/popups/LevelStartPopup.h"
 #include "runtime/core/World.h"
+#include "runtime/render/Camera.h"
+#include "tests/support/BoardBench.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/LevelPlayer.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -320,6 +327,96 @@ TEST_F(EpisodeRoadTest, TheLastDecorationEndsTheEpisodeWithOneRewardAndOpensTheN
     EXPECT_TRUE(first->IsThisEpisodeCleared());
     EXPECT_EQ(first->selectedSlotItems, (std::vector<int>{3, 1, 2, 1, 3, 2, 1}));
     EXPECT_EQ(tutorials, 1);
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// One move wins it.
+LevelData EasyLevel(int gid) {
+    LevelData level = LevelFromPicture(R"(
+        b1 b1 b2 b1 b3
+        b4 b5 b4 b4 b5)");
+    level.gid = gid;
+    level.goal_data = "b1_3";
+    level.move = 1;
+    return level;
+}
+
+void SwapByPointer(Coordi from, Coordi to) {
+    const auto onScreen = [](Coordi cell) {
+        return rt::Camera::Main().WorldToScreen(
+            BoardBench::Slot(cell.col, cell.row).gameObject().position());
+    };
+    rt::Input::Current().PressPointer(onScreen(from));
+    rt::Input::Current().MovePointer(onScreen(to));
+    rt::Input::Current().ReleasePointer();
+}
+
+// The road of a first start, as far as Home goes: a level won, Home decorated by pointer, the
+// episode finished and the next one opened; a restart finds it all as it was left.
+TEST_F(EpisodeRoadTest, AFirstStartWinsALevelDecoratesHomeAndARestartFindsAllAsLeft) {
+    LaunchToLobby();
+    CloseAllPopups();
+    DataManager::GameInfo().tutorialIngameList.clear();
+    *DataManager::LevelData().GetLevelData(1) = EasyLevel(1);
+    Tap("Start");
+    Tap("Play");
+    ASSERT_TRUE(Reaches("Ingame"));
+    ASSERT_TRUE(Await(LevelPlayer::IsPlayersTurn));
+    SwapByPointer({3, 1}, {2, 1});
+    ASSERT_TRUE(Await([] { return PopupOf<PopUpLevelSuccess>() != nullptr; }));
+    RunSeconds(2);
+    Tap("NextOrOk");
+    ASSERT_TRUE(Await([] { return PopupOf<LevelStartPopup>() != nullptr; }));
+    Tap("Close");
+    ASSERT_TRUE(Reaches("Lobby"));
+    ASSERT_TRUE(Await([] { return !SceneController::IsSwitching(); }));
+    CloseAllPopups();
+    EXPECT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), 2);
+
+    OpenHome();
+    Buy(0, 1);
+    EXPECT_EQ(Stored(0), 2);
+    // A change of the sofa, for nothing.
+    const int coins = DataManager::MyInfo().GetCoin();
+    TapSlot(0);
+    TapItem(2);
+    Tap("Confirm");
+    RunSeconds(1);
+    EXPECT_EQ(Stored(0), 3);
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), coins);
+    while (!Screen().slotPriority.empty() && Screen().episodeData()->EpisodeCode() == 10011) {
+        Buy(Screen().slotPriority.front() % 100 - 1, 0);
+        RunSeconds(1);
+    }
+    ASSERT_TRUE(Await([] { return PopupOf<EpisodeRewardPopup>() != nullptr; }));
+    RunSeconds(2);
+    Tap("Claim");
+    ASSERT_TRUE(Await([] { return PopupOf<PopUpReview>() != nullptr; }));
+    Tap("Later");
+    ASSERT_TRUE(Await([] {
+        return Screen().episodeData() && Screen().episodeData()->EpisodeCode() == 10012;
+    }));
+    AwaitServer();
+    const int left = DataManager::MyInfo().GetCoin();
+    EXPECT_EQ(OnServer().coins, left);
+    EXPECT_THAT(OnServer().cleared, ElementsAre(10011));
+
+    runtime().Quit();
+    Restart();
+    LaunchToLobby();
+    EXPECT_EQ(DataManager::MyInfo().GetCoin(), left);
+    EXPECT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), 2);
+    OpenHome();
+    EXPECT_EQ(Screen().episodeData()->EpisodeCode(), 10012);
+    EXPECT_EQ(PopupOf<EpisodeRewardPopup>(), nullptr);
+    EXPECT_EQ(DataManager::EpisodeProgress().Find(10011)->selectedSlotItems,
+              (std::vector<int>{3, 1, 1, 1, 1, 1, 1}));
+    EXPECT_THAT(Screen().slotPriority, ElementsAre(1001201));
 }
 
 }  // namespace
