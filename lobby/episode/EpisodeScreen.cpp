@@ -7,6 +7,7 @@
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/EpisodeData.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/effects/ParticlePoolManager.h"
 #include "lobby/episode/EpisodeEffects.h"
 #include "lobby/episode/EpisodeSeams.h"
@@ -185,7 +186,9 @@ EpisodeHome& BuildEpisodeScreen(rt::GameObject& lobbyRoot, rt::GameObject& map) 
     container.episodeTitle = &ui::AddText(screen, "EpisodeTitle", {{0, -230}, {700, 80}, ui::kTop},
                                           "", 56);
     ui::AddButton(screen, "Episodes", {{-400, -230}, {230, 100}, ui::kTop}, "Episodes", kButton)
-        .onClick.Add({&home, [] { EpisodeSeams::OpenEpisodeSelect(); }});
+        .onClick.Add({&home, [] {
+            if (LobbyScene* lobby = LobbyScene::Instance()) lobby->OnOpenEpisodeSelect();
+        }});
     ui::AddButton(screen, "Blueprint", {{400, -230}, {230, 100}, ui::kTop}, "Plan", kButton)
         .onClick.Add({&home, &EpisodeHome::OnShowBluePrint});
 

@@ -15,7 +15,9 @@
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "tests/support/GameServerDouble.h"
+#include "framework/popup/ErrorPopup.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "runtime/core/World.h"
@@ -417,6 +419,29 @@ TEST_F(EpisodeRoadTest, AFirstStartWinsALevelDecoratesHomeAndARestartFindsAllAsL
     EXPECT_EQ(DataManager::EpisodeProgress().Find(10011)->selectedSlotItems,
               (std::vector<int>{3, 1, 1, 1, 1, 1, 1}));
     EXPECT_THAT(Screen().slotPriority, ElementsAre(1001201));
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// The picker's switch to an episode whose package is not there: the blocker it raised closes, and
+// the player is told; the episode on the screen stays.
+TEST_F(EpisodeScreenTest, AnEpisodeThatCannotBeLoadedClosesTheBlockerAndSaysSo) {
+    LaunchToLobby();
+    OpenHome();
+    int closed = 0;
+    EpisodeSeams::CloseEpisodeSelect = [&closed] { ++closed; };
+    UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
+    LobbyScene::Instance()->SwitchEpisode(9, 1, true);
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(::testing::HasSubstr("episodedata009-1")));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UILoadingBlocker::Instance()->goBlocker->gameObject().activeSelf());
+    ASSERT_NE(PopupOf<ErrorPopup>(), nullptr);
+    EXPECT_EQ(DataManager::EpisodeProgress().currentEpisodeCode, 10011);
 }
 
 }  // namespace
