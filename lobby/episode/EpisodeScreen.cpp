@@ -86,8 +86,9 @@ UIEpisodeSlotItem& BuildSlot(rt::GameObject& parent) {
     dragDrop.targetDropArea = &dropArea;
     dragDrop.drapAreaPointer = &pointer.gameObject();
     dragDrop.iconImage = &dragDisc.gameObject();
+    // From where the finger went down: the icon keeps under it from the first move on.
     dragArea.onBeginDrag.Add({&dragDrop, [&dragDrop](const rt::PointerEvent& e) {
-                                  dragDrop.OnDragBegin(e.position);
+                                  dragDrop.OnDragBegin(e.pressPosition);
                               }});
     dragArea.onDrag.Add(
         {&dragDrop, [&dragDrop](const rt::PointerEvent& e) { dragDrop.OnDrag(e.position); }});

@@ -15,7 +15,10 @@
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "tests/support/GameServerDouble.h"
+#include "data/DefineValues.h"
 #include "framework/popup/ErrorPopup.h"
+#include "runtime/render/Screen.h"
+#include "runtime/ui/Canvas.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "level_ui/popups/PopUpLevelSuccess.h"
@@ -442,6 +445,48 @@ TEST_F(EpisodeScreenTest, AnEpisodeThatCannotBeLoadedClosesTheBlockerAndSaysSo) 
     EXPECT_FALSE(UILoadingBlocker::Instance()->goBlocker->gameObject().activeSelf());
     ASSERT_NE(PopupOf<ErrorPopup>(), nullptr);
     EXPECT_EQ(DataManager::EpisodeProgress().currentEpisodeCode, 10011);
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// The drag measures in canvas units, whatever the screen's size, and after it changes.
+TEST_F(EpisodeScreenTest, TheIconDropsOnItsAreaAtEverySizeOfTheScreen) {
+    LaunchToLobby();
+    DataManager::MyInfo().coin = 1000;
+    OpenHome();
+    const std::pair<int, int> kSizes[] = {{1080, 1920}, {540, 960}, {720, 1600}};
+    int slot = 0;
+    for (const auto& [width, height] : kSizes) {
+        rt::Screen::Current().Resize(width, height);
+        RunFrames(2);
+        const int offered = Screen().slotPriority.front() % 100 - 1;
+        TapSlot(offered);
+        ASSERT_EQ(StateOf(offered), State::IconSelectConfirm) << width;
+        // Well past the area, by canvas units: no drop. Pixels taken for units would stop short
+        // on it on a smaller screen.
+        const UIDragDrop& icon = *Slot(offered).dragDrop;
+        const rt::Vec2 area = rt::UiScreenPosition(icon.targetDropArea->gameObject());
+        const rt::Vec2 rest = rt::UiScreenPosition(icon.gameObject());
+        DragTo(offered, area + (area - rest) * 0.7f);
+        EXPECT_EQ(StateOf(offered), State::IconSelectConfirm) << width;
+        DropOnArea(offered);
+        EXPECT_TRUE(glowedOnArrival) << width;
+        EXPECT_EQ(DefineValues::CanvasScaleFactor,
+                  LobbyScene::Instance()->gameObject().GetInParents<rt::Canvas>()->scaleFactor())
+            << width;
+        if (!Slot(offered).MySlotInfo()->IsDemolitionSlot()) {
+            ASSERT_EQ(StateOf(offered), State::ItemSelectable) << width;
+            Tap("Confirm");
+            RunSeconds(1);
+        }
+        EXPECT_GE(Stored(offered), 1) << width;
+        ++slot;
+    }
+    EXPECT_EQ(slot, 3);
 }
 
 }  // namespace
