@@ -60,6 +60,14 @@ GameInfoContainer& DataManager::GameInfo() {
     return Loaded(Manager().gameInfo_);
 }
 
+EpisodeProgressContainer& DataManager::EpisodeProgress() {
+    return Loaded(Manager().episodeProgress_);
+}
+
+bool DataManager::HasEpisodeProgress() {
+    return HasInstance() && Instance()->episodeProgress_;
+}
+
 ContentsData& DataManager::ContentsDataInfo() {
     return Manager().contentsData_;
 }
@@ -99,6 +107,7 @@ void DataManager::InitAllData() {
     Load(userInfoContainer_, DataManagerReadyFlag::UserInfo);
     Load(gameInfo_, DataManagerReadyFlag::GameInfo);
     Load(gameLevelHistoryData_, DataManagerReadyFlag::GameLevelHistoryData);
+    Load(episodeProgress_, DataManagerReadyFlag::EpisodeProgress);
 }
 
 template <class T>
@@ -127,6 +136,7 @@ void DataManager::SaveAllDataToFile() {
     if (gameLevelData_) gameLevelData_->SaveDataToTextFile();
     if (gameInfo_) gameInfo_->SaveDataToTextFile();
     if (gameLevelHistoryData_) gameLevelHistoryData_->SaveDataToTextFile();
+    if (episodeProgress_) episodeProgress_->SaveDataToTextFile();
 
     QuillonPushMessages* reminders = QuillonPushMessages::Instance();
     reminders->InitLocalPushNotification();

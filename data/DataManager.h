@@ -7,6 +7,7 @@
 
 #include "data/CacheLoader.h"
 #include "data/config/GameInfoContainer.h"
+#include "data/episode/EpisodeProgressContainer.h"
 #include "data/level/GameLevelDataContainer.h"
 #include "data/level/GameLevelHistoryDataContainer.h"
 #include "data/player/UserInfoContainer.h"
@@ -26,7 +27,7 @@ public:
         GameInfo = 4,
         EpisodeProgress = 8,
         GameLevelHistoryData = 16,
-        Ready = UserInfo | GameLevelData | GameInfo | GameLevelHistoryData,
+        Ready = UserInfo | GameLevelData | GameInfo | EpisodeProgress | GameLevelHistoryData,
     };
 
     // The containers throw before they are loaded and once the application quits. A login or a
@@ -39,6 +40,8 @@ public:
     static GameInfoContainer& GameInfo();
     static LocalGameOption& LocalOption() { return GameInfo().localOption; }
     static ContentsData& ContentsDataInfo();
+    static EpisodeProgressContainer& EpisodeProgress();
+    static bool HasEpisodeProgress();
 
     static bool HasUserInfo();
     // Empty while there is no player record.
@@ -52,7 +55,7 @@ public:
     bool IsAbleToOpenStarterPack() const { return StatisticInfo().isPaymentUser == 0; }
 
     void Init() { myLog_ = TLog("DataManager"); }
-    // Loads the four containers anew. Once IsReady, all four exist, whatever became of their files.
+    // Loads the containers anew. Once IsReady, all exist, whatever became of their files.
     void InitAllData();
     bool IsReady() const { return isDataReady_ == static_cast<int>(DataManagerReadyFlag::Ready); }
     void Ready(DataManagerReadyFlag flag) { isDataReady_ |= static_cast<int>(flag); }
@@ -107,6 +110,7 @@ private:
     std::shared_ptr<GameLevelDataContainer> gameLevelData_;
     std::shared_ptr<GameLevelHistoryDataContainer> gameLevelHistoryData_;
     std::shared_ptr<GameInfoContainer> gameInfo_;
+    std::shared_ptr<EpisodeProgressContainer> episodeProgress_;
     ContentsData contentsData_;
     int isDataReady_ = 0;
     TLog myLog_;

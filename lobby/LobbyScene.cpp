@@ -14,6 +14,10 @@
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/InitialPopUpSequenceController.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/effects/ParticlePoolManager.h"
+#include "lobby/episode/EpisodeRewardPopup.h"
+#include "lobby/episode/EpisodeScreen.h"
+#include "lobby/episode/EpisodeSeams.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/map/ThemeTurningPoint.h"
@@ -114,6 +118,21 @@ void LobbyScene::onWhenLifeGets() {
     if (LifeSystem::Instance()->IsAbleToStartGame()) OnRandomLevelStart();
 }
 
+void LobbyScene::OnOpenEpisodeSelect() {
+    BackButtonHandler::Instance()->ExecuteAll();
+    EpisodeSeams::OpenEpisodeSelect();
+    rt::Log("OnOpenEpisodeSelect");
+}
+
+void LobbyScene::SwitchEpisode(int nEpisodeNo, int nEpisodeSubNo, bool isUserSwitch) {
+    if (EpisodeHome* home = EpisodeHome::Instance())
+        home->SwitchEpisode(nEpisodeNo, nEpisodeSubNo, isUserSwitch);
+}
+
+void LobbyScene::ShowStartButtonArrow(bool show) {
+    if (startButtonArrow) startButtonArrow->SetActive(show);
+}
+
 void LobbyScene::RequestAllLevel() {
     if (GlobalFunctions::IsOffline()) {
         PopupManager::Instance()->ShowPopup(&PopupLibrary::PopUpConnectionLost, true);
@@ -206,7 +225,9 @@ UITopUIGroupInfo& BuildTopBar() {
 
 void BuildLobbyScene() {
     namespace ui = rt::ui;
-    RegisterLobbyPopups(CreatePopupLibrary());
+    PopupLibrary& library = CreatePopupLibrary();
+    RegisterLobbyPopups(library);
+    RegisterEpisodeRewardPopup(library);
 
     rt::GameObject& root = ui::AddCanvas("Lobby").gameObject();
     auto& group = root.Add<rt::CanvasGroup>();
@@ -241,6 +262,9 @@ void BuildLobbyScene() {
     turningPoint.blurImage = themes.BGBlur;
     turningPoint.stageScroller = &stages;
 
+    EpisodeHome& home = BuildEpisodeScreen(root, map);
+    ui::AddRect(root, "ParticlePool", {}).Add<ParticlePoolManager>();
+
     UITopUIGroupInfo& top = BuildTopBar();
 
     rt::GameObject& bottomAnchor = ui::AddRect(
@@ -262,7 +286,17 @@ void BuildLobbyScene() {
                                       "Extra", kExtraColor);
     extra.onClick.Add({&lobby, &LobbyScene::OnRandomLevelStart});
     bars.btnMaxLevel = &extra.gameObject();
-    bars.buttons = {&start, &extra};
+    rt::Image& arrow = ui::AddImage(bottom, "StartButtonArrow", {{0, kButtonsAbove + 150}, {90, 90}},
+                                    {"", "arrow"});
+    arrow.gameObject().localRotation = -90;  // Pointing down at the button.
+    arrow.blocksPointer = false;
+    lobby.startButtonArrow = &arrow.gameObject();
+    arrow.gameObject().SetActive(false);
+    rt::Button& homeButton = ui::AddButton(bottom, "Home", {{-380, kButtonsAbove}, {250, 150}},
+                                           "Home", kSmallButtonColor);
+    homeButton.onClick.Add({&home, &EpisodeHome::OnHomeButton});
+    home.homeLabel = homeButton.gameObject().GetInChildren<rt::Text>();
+    bars.buttons = {&start, &extra, &homeButton};
 
     auto& manager = root.Add<LobbyManager>();
     manager.canvasGroup = &group;

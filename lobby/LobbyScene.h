@@ -19,6 +19,7 @@ public:
     static LobbyScene* Instance() { return instance_; }
 
     rt::Ref<rt::Text> playLevelNo;
+    rt::Ref<rt::GameObject> startButtonArrow;
 
     // The start button: the player's level, or the max-level alert once every level is cleared.
     void OnStartButton();
@@ -29,6 +30,12 @@ public:
     void RequestAllLevel();
     // After a lives popup: back to the extra level once the player can play.
     void onWhenLifeGets();
+
+    // The episode picker's button, and its switch.
+    void OnOpenEpisodeSelect();
+    void SwitchEpisode(int nEpisodeNo, int nEpisodeSubNo, bool isUserSwitch);
+    // The start button's arrow: a slot the player cannot pay for yet.
+    void ShowStartButtonArrow(bool show);
 
 private:
     void Awake() override { instance_ = this; }

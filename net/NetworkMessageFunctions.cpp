@@ -5,7 +5,10 @@
 #include <limits>
 
 #include "data/DataManager.h"
+#include "data/GlobalFunctions.h"
 #include "data/Saturate.h"
+#include "lobby/EpisodeData.h"
+#include "lobby/topbar/UILobbyMain.h"
 #include "net/NetworkClient.h"
 #include "net/records/Replies.h"
 #include "net/records/Requests.h"
@@ -121,6 +124,77 @@ struct PurchaseBalance {
     UseJewelBalance data;
     void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, data); }
 };
+
+// The coins that the server states in its reply to a slot's purchase or change.
+struct CoinBalance {
+    std::optional<int> remain_coin;
+    void MapFields(platform::json::Fields& fields) { JSON_FIELDS(fields, remain_coin); }
+};
+struct CoinReply : Net_ResultBase {
+    CoinBalance data;
+    void MapFields(platform::json::Fields& fields) {
+        Net_ResultBase::MapFields(fields);
+        JSON_FIELDS(fields, data);
+    }
+};
+
+// Requests that change the player's coins on the server.
+bool ChangesCoins(const NetEvent& request) {
+    return request.As<lark::Net_SelectEpisodeSlot>() || request.As<lark::Net_LevelEnd>();
+}
+
+// The slot of the current progress that a slot request names, decoded from its item code.
+struct SlotChoice {
+    int episodeCode = 0;
+    int slot = 0;
+    int image = 0;
+};
+SlotChoice ChoiceOf(const lark::Net_SelectEpisodeSlot& request) {
+    const int offset = request.itemID - GlobalFunctions::GetSlotItemCode(0, 0, 0, 0);
+    const int episodeNo = offset / 10000;
+    const int subNo = offset / 1000 % 10;
+    return {GlobalFunctions::GetEpisodeCode(episodeNo, subNo), offset / 10 % 100, offset % 10};
+}
+
+// Whether the server took or refused a slot's purchase, applied to the progress: a purchase it
+// took that a kill kept from the device is stored; one it refused is undone.
+void TakeSlotVerdict(const lark::Net_SelectEpisodeSlot& request, bool took) {
+    if (!request.isPurchase || !DataManager::HasEpisodeProgress()) return;
+    EpisodeProgressContainer& progress = DataManager::EpisodeProgress();
+    const SlotChoice choice = ChoiceOf(request);
+    EpisodeProgressInfo* info = progress.Find(choice.episodeCode);
+    if (!info || choice.slot >= std::ssize(info->selectedSlotItems)) return;
+    int& stored = info->selectedSlotItems[choice.slot];
+    const bool bought = stored >= 1;
+    if (took == bought) return;
+    if (took) {
+        stored = choice.image + 1;
+    } else {
+        rt::LogError("The server refused the purchase of slot {0} of episode {1}", choice.slot + 1,
+                     choice.episodeCode);
+        stored = EpisodeProgressInfo::kNoChoice;
+    }
+    if (progress.currentEpisodeData && progress.currentEpisodeCode == choice.episodeCode)
+        progress.currentEpisodeData->UpdateProgressSlotData(choice.slot, stored - 1);
+    progress.SaveDataToTextFile();
+}
+
+void TakeCoins(const lark::Net_SelectEpisodeSlot& request,
+                                         const std::string& reply) {
+    const auto read = platform::json::Read<CoinReply>(reply);
+    if (!read || !DataManager::HasUserInfo()) return;
+    TakeSlotVerdict(request, read->result);
+    if (!read->data.remain_coin) return;
+    // Coins still on their way are in the local count but not yet in the server's.
+    if (Client().networkCore().IsAnyUnsent(ChangesCoins, request.messageIdx)) return;
+    UserBasicInfo& info = DataManager::MyInfo();
+    if (info.GetCoin() == *read->data.remain_coin) return;
+    rt::LogWarning("The server counts {0} coins, the device {1}", *read->data.remain_coin,
+                   info.GetCoin());
+    info.coin = *read->data.remain_coin;
+    DataManager::UserInfo().SaveDataToTextFile();
+    UILobbyMain::UpdateTopUIInfo();
+}
 
 bool SpendsJewels(const NetEvent& request) {
     return request.As<lark::Net_UseJewel>() || request.As<lark::Net_IngameItemPurchase>();
@@ -336,6 +410,7 @@ void NetworkMessageFunctions::ApplyMissedLocalEffects(const NetworkCore& core) {
 
 void NetworkMessageFunctions::TakeServerFigures(const NetEvent& request, const std::string& reply) {
     if (request.As<lark::Net_LevelEnd>()) return TakeServerCoins(request, reply);
+    if (const auto* slot = request.As<lark::Net_SelectEpisodeSlot>()) return TakeCoins(*slot, reply);
     if (!SpendsJewels(request)) return;
     const std::optional<int> balance = ServerBalance(request, reply);
     if (!balance) return;
@@ -408,16 +483,42 @@ void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID,
         localEffect);
 }
 
-void NetworkMessageFunctions::Net_SetEpisodePrologue(int episodeCode, int episodeType) {
+void NetworkMessageFunctions::Net_SetEpisodePrologue(int episodeCode, int episodeType,
+                                                     const std::function<void()>& localEffect) {
     lark::Net_SetEpisodePrologue request{{{}, episodeCode}};
     request.uri = request.kRoute.Path(episodeType);
-    Queue(std::move(request));
+    Queue(std::move(request), localEffect);
 }
 
 void NetworkMessageFunctions::Net_SwitchEpisode(int episodeCode, int episodeType) {
     lark::Net_SwitchEpisode request{{{}, episodeCode}};
     request.uri = request.kRoute.Path(episodeType);
     Queue(std::move(request));
+}
+
+void NetworkMessageFunctions::Net_EpisodeClear(int episodeCode, Done completion,
+                                               const std::function<void()>& localEffect) {
+    lark::Net_EpisodeClear request{{{}, episodeCode}};
+    request.uri = request.kRoute.Path(0);
+    Ask<Net_EpisodeClear_Result>(
+        std::move(request), [=](const auto* reply) { completion(reply && reply->result); },
+        localEffect);
+}
+
+void NetworkMessageFunctions::Net_SelectEpisodeSlot(int episodeNo, int episodeSubNo, int slotNo,
+                                                    int imageIdx, int price,
+                                                    rt::Delegate<bool, int> completion,
+                                                    const std::function<void()>& localEffect) {
+    lark::Net_SelectEpisodeSlot request{{}, episodeNo, episodeSubNo, slotNo, imageIdx, price};
+    request.uri = request.kRoute.Path(0);
+    Ask<CoinReply>(
+        std::move(request),
+        [=](const auto* reply) {
+            const int local = DataManager::HasUserInfo() ? DataManager::MyInfo().GetCoin() : 0;
+            if (!reply) return completion(false, local);
+            completion(reply->result, reply->data.remain_coin.value_or(local));
+        },
+        localEffect);
 }
 
 }  // namespace lark

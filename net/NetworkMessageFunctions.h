@@ -81,19 +81,28 @@ struct NetworkMessageFunctions {
     static void ApplyMissedLocalEffects(const NetworkCore& core);
 
     // Takes what a game reply states for the player, also for parked requests: the jewel balance
-    // after a spend, once no other spend is on its way; the coins of a level's end.
+    // after a spend, once no other spend is on its way; the coins of a level's end; the coins after
+    // a slot's purchase, once no other coin request is; a slot purchase the server took or refused.
     static void TakeServerFigures(const NetEvent& request, const std::string& reply);
     // The coins a level's end was answered with.
     static void TakeServerCoins(const NetEvent& request, const std::string& reply);
 
-    static void Net_SetEpisodePrologue(int episodeCode, int episodeType);
+    // Must-send, each with its local effect, applied and saved once the request is kept.
+    static void Net_SetEpisodePrologue(int episodeCode, int episodeType,
+                                       const std::function<void()>& localEffect = {});
+    // Answers whether the server took the clear.
+    static void Net_EpisodeClear(int episodeCode, Done completion,
+                                 const std::function<void()>& localEffect = {});
+    // A price of 0 is a change of a bought slot's item. Answers the result and the coins the
+    // server states (the local coins when it states none, or on failure). A refusal that reaches
+    // the device, parked requests' too, undoes a purchase.
+    static void Net_SelectEpisodeSlot(int episodeNo, int episodeSubNo, int slotNo, int imageIdx,
+                                      int price, rt::Delegate<bool, int> completion,
+                                      const std::function<void()>& localEffect = {});
+    // Not must-send.
     static void Net_SwitchEpisode(int episodeCode, int episodeType);
 
     // Switched off: these send nothing and never call back.
-    static void Net_EpisodeClear(int /*episodeCode*/, const Done&) {}
-    static void Net_SelectEpisodeSlot(int /*episodeNo*/, int /*episodeSubNo*/, int /*slotNo*/,
-                                      int /*imageIdx*/, int /*price*/,
-                                      const rt::Delegate<bool, int>&) {}
     static void Net_EpisodeProgressInfo(const Done&) {}
     static void Net_SpecialEpisodeProgressInfo(const Done&) {}
 };

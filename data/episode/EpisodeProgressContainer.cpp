@@ -1,7 +1,9 @@
 #include "data/episode/EpisodeProgressContainer.h"
 
 #include <algorithm>
+#include <set>
 
+#include "data/DataManager.h"
 #include "data/DefineValues.h"
 #include "data/GlobalFunctions.h"
 #include "data/Saturate.h"
@@ -72,8 +74,8 @@ bool EpisodeProgressContainer::MoveToNextEpisode() {
     }
     currentEpisodeCode = std::min(GameOptionInfo::FinalEpisodeCode, next);
     lastEpisodeCode = next;
-    // "The episode state must be sent to the server."
-    myLog().LogError("에피소드 상태 서버에 전송해야 한다 ");
+    // "The episode state must be sent to the server": the clear's request carries it.
+    myLog().Log("에피소드 상태 서버에 전송해야 한다 ");
     return true;
 }
 
@@ -97,17 +99,45 @@ void EpisodeProgressContainer::SetCurrentEpisodeData(std::shared_ptr<EpisodeData
     currentEpisodeCode = GlobalFunctions::GetEpisodeCode(currentEpisodeData->episodeNo,
                                                          currentEpisodeData->episodeSubNo);
     if (currentEpisodeNo() <= 0) myLog().LogError("Episode no error : {0}", currentEpisodeCode);
-    currentEpisodeData->UpdateProgressData(CurrentEpisodeProgressInfo().selectedSlotItems);
+    const int slots = static_cast<int>(currentEpisodeData->listDecorationSlots.size());
+    EpisodeProgressInfo* info = Find(currentEpisodeCode);
+    if (!info) {
+        auto made = std::make_shared<EpisodeProgressInfo>(slots);
+        made->episodeCode = currentEpisodeCode;
+        info = made.get();
+        episodeProgressInfo.push_back(std::move(made));
+        dicEpisodeProgressInfo_.clear();
+    } else if (std::ssize(info->selectedSlotItems) < slots) {
+        info->selectedSlotItems.resize(slots, EpisodeProgressInfo::kNoChoice);
+    }
+    currentEpisodeData->UpdateProgressData(info->selectedSlotItems);
 }
 
-void EpisodeProgressContainer::SetCurrentEpisodeSlotItem(int slotIdx, int nIdx, int price) {
-    const auto onReply = [this, slotIdx, nIdx](bool success, int /*remainCoin*/) {
-        if (!success) return;
-        CurrentEpisodeProgressInfo().UpdateSlotItem(slotIdx, nIdx);
-        if (currentEpisodeData) currentEpisodeData->UpdateProgressSlotData(slotIdx, nIdx);
+EpisodeProgressInfo* EpisodeProgressContainer::Find(int episodeCode) const {
+    const auto found = std::ranges::find(episodeProgressInfo, episodeCode,
+                                         &EpisodeProgressInfo::episodeCode);
+    return found == episodeProgressInfo.end() ? nullptr : found->get();
+}
+
+void EpisodeProgressContainer::SetCurrentEpisodeSlotItem(int slotIdx, int nIdx, int price,
+                                                         rt::Delegate<bool, int> completion) {
+    const int code = currentEpisodeCode;
+    const auto apply = [code, slotIdx, nIdx, price] {
+        // Read anew: a login may have replaced the containers since the request was made.
+        EpisodeProgressContainer& progress = DataManager::EpisodeProgress();
+        EpisodeProgressInfo* info = progress.Find(code);
+        if (!info || slotIdx < 0 || slotIdx >= std::ssize(info->selectedSlotItems)) return;
+        if (price > 0) DataManager::MyInfo().SpendCoin(price);
+        info->UpdateSlotItem(slotIdx, nIdx);
+        if (progress.currentEpisodeData && progress.currentEpisodeCode == code)
+            progress.currentEpisodeData->UpdateProgressSlotData(slotIdx, nIdx);
+        // Both in the request's commit: the coins and the choice.
+        DataManager::UserInfo().SaveDataToTextFile();
+        progress.SaveDataToTextFile();
     };
     NetworkMessageFunctions::Net_SelectEpisodeSlot(currentEpisodeNo(), currentEpisodeSubNo(),
-                                                   slotIdx, nIdx, price, {this, onReply});
+                                                   slotIdx, nIdx, price, std::move(completion),
+                                                   apply);
 }
 
 rt::Sprite EpisodeProgressContainer::GetIngameBG() const {
@@ -117,6 +147,23 @@ rt::Sprite EpisodeProgressContainer::GetIngameBG() const {
 void EpisodeProgressContainer::MapFields(platform::json::Fields& fields) {
     JSON_FIELDS(fields, currentEpisodeCode, lastEpisodeCode, finalEpisodeCode, episodeProgressInfo);
     if (fields.IsReading()) dicEpisodeProgressInfo_.clear();
+}
+
+std::vector<std::string_view> EpisodeProgressContainer::RequiredMembers() const {
+    return {"/currentEpisodeCode", "/episodeProgressInfo"};
+}
+
+platform::Status EpisodeProgressContainer::Validate() const {
+    std::set<int> codes;
+    for (const auto& info : episodeProgressInfo) {
+        if (!info) return platform::Failure{"an episode record is empty"};
+        if (!codes.insert(info->episodeCode).second)
+            return platform::Failure{rt::Format("episode {0} has two records", info->episodeCode)};
+    }
+    if (!codes.contains(currentEpisodeCode))
+        return platform::Failure{
+            rt::Format("the current episode {0} has no record", currentEpisodeCode)};
+    return platform::kOk;
 }
 
 }  // namespace lark

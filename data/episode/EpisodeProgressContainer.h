@@ -6,13 +6,14 @@
 
 #include "data/DataContainerBase.h"
 #include "data/episode/EpisodeProgressInfo.h"
+#include "runtime/core/Event.h"
 #include "runtime/render/Sprite.h"
 
 namespace lark {
 
 struct EpisodeData;
 
-// The player's progress in every episode. The data manager does not load or save one yet.
+// The player's progress in every episode, kept by the data manager in its own file.
 class EpisodeProgressContainer : public DataContainerBase {
 public:
     using InfoByCode = std::map<int, std::shared_ptr<EpisodeProgressInfo>>;
@@ -35,10 +36,16 @@ public:
     // Appends the records that the other list has beyond this one's length.
     void SyncEpisodeProgressData(const EpisodeProgressContainer& newEpisodeData);
 
-    // Makes the episode the current one and gives it the stored choices.
+    // Makes the episode the current one and gives it the stored choices. An episode without a
+    // record gets one, and a record shorter than the slots is padded with unbought ones.
     void SetCurrentEpisodeData(std::shared_ptr<EpisodeData> episodeData);
-    // Takes effect once the server has agreed.
-    void SetCurrentEpisodeSlotItem(int slotIdx, int nIdx, int price);
+    // Buys (a price above 0) or changes the choice in a slot of the current episode: the coins are
+    // spent and the choice stored and saved with the request, which must reach the server. The
+    // completion hears the result and the coins the server states.
+    void SetCurrentEpisodeSlotItem(int slotIdx, int nIdx, int price,
+                                   rt::Delegate<bool, int> completion = {});
+    // The record of that code, or null.
+    EpisodeProgressInfo* Find(int episodeCode) const;
     // No picture without current episode data.
     rt::Sprite GetIngameBG() const;
 
@@ -60,6 +67,9 @@ public:
     }
 
     void MapFields(platform::json::Fields& fields) override;
+    std::vector<std::string_view> RequiredMembers() const override;
+    // Damaged: two records of one code, or none for the current episode.
+    platform::Status Validate() const override;
 
     int currentEpisodeCode = 0;
     int lastEpisodeCode = 0;

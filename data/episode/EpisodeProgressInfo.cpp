@@ -17,7 +17,7 @@ std::string EpisodeProgressInfo::episodeDescKey() const {
 
 int EpisodeProgressInfo::GetPlacedSlotCount() const {
     return static_cast<int>(
-        std::ranges::count_if(selectedSlotItems, [](int item) { return item >= 0; }));
+        std::ranges::count_if(selectedSlotItems, [](int item) { return item >= 1; }));
 }
 
 bool EpisodeProgressInfo::IsAbleToEnter() const {

@@ -32,6 +32,7 @@ struct EpisodeProgressInfo {
     std::string episodeTitleKey() const;
     std::string episodeDescKey() const;
 
+    // A stored value names the chosen item from 1; anything below is no choice.
     int GetPlacedSlotCount() const;
     bool IsClear() const { return GetPlacedSlotCount() == std::ssize(selectedSlotItems); }
     bool HaveToPlayPrologueCutscene() const {

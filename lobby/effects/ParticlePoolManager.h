@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/ui/UIEffectPlayer.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
+
+namespace rt {
+class Pool;
+}
 
 namespace lark {
 
@@ -18,26 +24,36 @@ enum class LobbyEffect {
     FX_UICoinCollect,
 };
 
-// Stand-in: the lobby's pool of interface effects, answering no effect yet. Callers check for null.
+// The template's name, as the pool knows it.
+std::string_view NameOf(LobbyEffect effect);
+
+// The lobby's pool of interface effects, one template each, kept on the lobby's canvas. A copy's
+// look shows while its particle plays; a copy that loops stays until it is stopped.
 class ParticlePoolManager : public rt::Behaviour {
 public:
+    static constexpr const char* kPoolName = "LobbyEffects";
+
     static ParticlePoolManager* Instance() { return instance_; }
 
-    // A copy of the template taken from its pool under the parent (none: at the top) at local
-    // zero, returned to the pool by itself; when `play` it starts at once.
-    UIEffectPlayer* PlayParticle(LobbyEffect /*effect*/, rt::GameObject* /*parent*/, bool /*play*/) {
-        return nullptr;
-    }
+    // A copy of the template taken from its pool under the parent (none: the manager's own object)
+    // at local zero, returned to the pool by itself; when `play` it starts at once. Null for an
+    // effect without a pool (FX_TutoArrow).
+    UIEffectPlayer* PlayParticle(LobbyEffect effect, rt::GameObject* parent, bool play);
     UIEffectPlayer* PlayParticle(LobbyEffect effect, bool play) {
         return PlayParticle(effect, nullptr, play);
     }
     void PlayAnimationEffect(LobbyEffect /*effect*/, rt::GameObject* /*parent*/) {}
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     static inline rt::Ref<ParticlePoolManager> instance_;
+    rt::Ref<rt::Pool> pool_;
 };
+
+// Registers the effects' templates with the world, once per world.
+void RegisterLobbyEffectTemplates();
 
 }  // namespace lark

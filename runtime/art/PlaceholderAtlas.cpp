@@ -1,5 +1,6 @@
 #include "runtime/art/PlaceholderAtlas.h"
 
+#include "runtime/art/EpisodeArt.h"
 #include "runtime/art/ItemArt.h"
 #include "runtime/art/ObstacleArt.h"
 #include "runtime/art/PieceArt.h"
@@ -15,7 +16,8 @@ constexpr std::size_t kLongestLabel = 5;
 
 Picture PlaceholderFor(const Sprite& sprite) {
     for (const auto family :
-         {PiecePicture, ObstaclePicture, SymbolPicture, ItemPicture, SceneryPicture}) {
+         {PiecePicture, ObstaclePicture, SymbolPicture, ItemPicture, SceneryPicture,
+          EpisodePicture}) {
         if (std::optional<Picture> picture = family(sprite.name)) return std::move(*picture);
     }
     WarnOnce("sprite", sprite.name);

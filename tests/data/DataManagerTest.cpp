@@ -377,7 +377,7 @@ TEST_F(DataManagerTest, WithoutAnyFileTheContainersStillExist) {
     RestartAndLoad();
     EXPECT_THAT(
         TakeErrors(),
-        ::testing::AllOf(SizeIs(4), ::testing::Each(::testing::HasSubstr("File not found : "))));
+        ::testing::AllOf(SizeIs(5), ::testing::Each(::testing::HasSubstr("File not found : "))));
     EXPECT_TRUE(manager().IsReady());
     EXPECT_NO_THROW(Everything());
     EXPECT_EQ(DataManager::LevelData().MaxLevel(), 0);

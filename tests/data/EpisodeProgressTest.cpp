@@ -15,6 +15,13 @@ void AddEpisodes(EpisodeProgressContainer& progress, std::initializer_list<int> 
     }
 }
 
+std::vector<int> ChosenItems(const EpisodeData& episode) {
+    std::vector<int> chosen;
+    for (const auto& slot : episode.listDecorationSlots)
+        chosen.push_back(slot.GetCurrentSelectedItemIdx());
+    return chosen;
+}
+
 class EpisodeProgressTest : public RuntimeTest {
 protected:
     EpisodeProgressTest() { AddEpisodes(progress, {10012, 10013, 10021}); }
@@ -50,7 +57,8 @@ TEST_F(EpisodeProgressTest, MovesThroughSubEpisodesAndEpisodesUpToTheServersLimi
     for (const int code : {10013, 10021}) {
         EXPECT_TRUE(progress.MoveToNextEpisode());
         EXPECT_EQ(progress.currentEpisodeCode, code);
-        EXPECT_THAT(TakeErrors(), OneErrorWith("서버에 전송해야 한다"));
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << "the clear's request carries it";
+        EXPECT_TRUE(Logged("서버에 전송해야 한다"));
     }
     EXPECT_FALSE(progress.MoveToNextEpisode());
     EXPECT_THAT(TakeErrors(), OneErrorWith("다음 에피소드가 없다."));
@@ -68,11 +76,18 @@ TEST_F(EpisodeProgressTest, SyncAppendsOnlyTheNewTailAndLookupsSeeIt) {
 
 TEST_F(EpisodeProgressTest, TheCurrentEpisodeIsGivenItsStoredChoices) {
     progress.episodeProgressInfo[2]->UpdateSlotItem(1, 2);
-    const auto episode = std::make_shared<EpisodeData>(EpisodeData{2, 1, {}, {0, 0}});
+    const auto episode = std::make_shared<EpisodeData>();
+    episode->episodeNo = 2;
+    episode->episodeSubNo = 1;
+    for (int slot = 0; slot < 2; ++slot) {
+        DecorationItemSlot record;
+        record.itemList.resize(3);
+        episode->Add(record);
+    }
     progress.SetCurrentEpisodeData(episode);
     EXPECT_EQ(progress.GetCurrentEpisodeIndex(), 2);
     EXPECT_EQ(progress.currentEpisodeNo(), 2);
-    EXPECT_THAT(episode->selectedDecorations, ElementsAre(::testing::Lt(0), 2));
+    EXPECT_THAT(ChosenItems(*episode), ElementsAre(::testing::Lt(0), 2));
 
     progress.currentEpisodeCode = 10099;
     EXPECT_THROW(progress.GetPlacedSlotCount(), rt::Error);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "net/NetworkDefines.h"
 #include "platform/crypto/RsaKey.h"
+#include "platform/files/Files.h"
 #include "platform/json/Json.h"
 #include "services/store/AOSReceipt.h"
 #include "services/store/ProductList.h"
@@ -29,10 +32,15 @@ struct Body {
     std::string purchase_data;
     std::string data_signature;
     std::string fb_uid;
+    int itemID = 0;
+    bool isPurchase = false;
+    int episodeCode = 0;
+    int tutorial_index = 0;
 
     void MapFields(platform::json::Fields& fields) {
         JSON_FIELDS(fields, messageIdx, vl_uid, device_id, type, iid, bundle_id, earn_coins,
-                    reward_num, productID, purchase_type, purchase_data, data_signature, fb_uid);
+                    reward_num, productID, purchase_type, purchase_data, data_signature, fb_uid,
+                    itemID, isPurchase, episodeCode, tutorial_index);
     }
 };
 
@@ -139,6 +147,7 @@ int GameServerDouble::Device::AppliedTo(std::string_view path) const {
 
 GameServerDouble::GameServerDouble(Scheme scheme) : loopback_(scheme) {
     AddGameRoutes();
+    AddEpisodeRoutes();
     loopback_.SetResponder(
         [this](const LoopbackServer::Request& request) { return Answer(request); });
 }
@@ -161,10 +170,13 @@ void GameServerDouble::AddGameRoutes() {
         [this, newAccount](Device& device, const std::string&) {
             newAccount(device);
             const std::string spec = gameSpec_.empty() ? "" : ",\"game_spec\":" + gameSpec_;
+            std::string tutorials;
+            for (const int tutorial : device.tutorialProgressList)
+                tutorials += (tutorials.empty() ? "" : ",") + std::to_string(tutorial);
             return Ok(Text({R"({"result":true,"data":{"myInfo":{"vl_uid":")", device.account,
                             R"(","coin":)", std::to_string(device.coins), R"(,"cash":)",
                             std::to_string(device.jewels), R"(,"myItemList":)", ItemList(device),
-                            "}}", spec, "}"}));
+                            R"(},"tutorialProgressList":[)", tutorials, "]}", spec, "}"}));
         },
         false);
     On(
@@ -256,6 +268,88 @@ void GameServerDouble::AddGameRoutes() {
                             std::to_string(Read(body).reward_num), "}}"}));
         },
         true);
+}
+
+// The shipped episodes' slot prices, from their packages.
+std::map<int, int> ShippedSlotPrices() {
+    std::map<int, int> prices;
+    for (const char* name : {"episodedata001-1", "episodedata001-2"}) {
+        const auto path = std::filesystem::path(LARKSPIRE_ASSETS_DIR) / "AssetBundleFiles" /
+                          (std::string(name) + ".json");
+        const auto bytes = platform::ReadFile(path);
+        if (!bytes) continue;
+        const auto json = nlohmann::json::parse(*bytes, nullptr, false);
+        if (json.is_discarded()) continue;
+        for (const auto& slot : json["records"][name]["listDecorationSlots"])
+            prices[slot["slotID"].get<int>()] = slot["price"].get<int>();
+    }
+    return prices;
+}
+
+void GameServerDouble::AddEpisodeRoutes() {
+    slotPrices_ = ShippedSlotPrices();
+    On(
+        "/episode/save",
+        [this](Device& device, const std::string& body) {
+            const Body read = Read(body);
+            // The item code: 10000011 + 10000 episode + 1000 sub-number + 10 slot + item.
+            const int offset = read.itemID - 10000011;
+            const int code = 10000 + offset / 10000 * 10 + offset / 1000 % 10;
+            const int slotId = code * 100 + offset / 10 % 100 + 1;
+            const auto price = slotPrices_.find(slotId);
+            const bool bought = device.slotItems.contains(slotId);
+            bool took = false;
+            if (price != slotPrices_.end()) {
+                if (read.isPurchase && !bought && device.coins >= price->second) {
+                    device.coins -= price->second;
+                    took = true;
+                } else if (!read.isPurchase && bought) {
+                    took = true;  // A change of a bought slot's item is free.
+                }
+            }
+            if (took) device.slotItems[slotId] = offset % 10;
+            return Ok(Text({took ? R"({"result":true,"error":0)" : R"({"result":false,"error":2)",
+                            R"(,"data":{"remain_coin":)", std::to_string(device.coins), "}}"}));
+        },
+        true);
+    On(
+        "/episode/clear",
+        [](Device& device, const std::string& body) {
+            // The episode's reward, as the game grants it: once per episode.
+            const int code = Read(body).episodeCode;
+            if (std::ranges::find(device.cleared, code) == device.cleared.end()) {
+                device.cleared.push_back(code);
+                device.coins += 100;
+            }
+            return Ok();
+        },
+        true);
+    On(
+        "/logs/set_prologue",
+        [](Device& device, const std::string& body) {
+            device.prologues.push_back(Read(body).episodeCode);
+            return Ok();
+        },
+        true);
+    On(
+        "/logs/set_tutorial",
+        [](Device& device, const std::string& body) {
+            std::erase(device.tutorialProgressList, Read(body).tutorial_index);
+            return Ok();
+        },
+        true);
+    On(
+        "/episode/move",
+        [](Device& device, const std::string& body) {
+            device.episodeCode = Read(body).episodeCode;
+            return Ok();
+        },
+        false);
+}
+
+void GameServerDouble::SetSlotPrice(int slotId, int price) {
+    const std::lock_guard lock(mutex_);
+    slotPrices_[slotId] = price;
 }
 
 GameServerDouble::Device& GameServerDouble::RecordFor(const std::string& path,

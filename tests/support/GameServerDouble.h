@@ -24,8 +24,9 @@ namespace lark::test {
 // keep the jewel balance and the items), "/shop/buy/cash" (which checks a store purchase against
 // the store's key and credits it once per order, as the game's grants do), "/ev_piggy_bank/info"
 // (a piggy bank that saves piggyEachCoin per level won), "/game/end" (which keeps the coins won;
-// the login carries them), and a plain {"result":true} for the other must-send paths. On replaces
-// or adds a path.
+// the login carries them), the episodes ("/episode/save" with a price table, answering the coins
+// left; "/episode/clear", "/logs/set_prologue", "/episode/move", "/logs/set_tutorial"), and a plain
+// {"result":true} for the other must-send paths. On replaces or adds a path.
 class GameServerDouble {
 public:
     using Reply = LoopbackServer::Reply;
@@ -50,8 +51,17 @@ public:
         int piggyNeedCoin = 300;
         int piggySavedCoin = 0;
         int piggyCode = 100;
-        int coins = 0;  // Each "/game/end" adds what it answers; the login carries them.
+        // Each "/game/end" adds what it answers, each slot bought takes its price, each episode
+        // cleared adds its reward; the login carries them.
+        int coins = 0;
         std::optional<int> clearCoins;  // What "/game/end" answers instead of the level's count.
+        // The episodes: the tutorials still to be shown, the current episode, the choice per slot
+        // id (the item's index), the episodes cleared and prologues seen.
+        std::vector<int> tutorialProgressList{1};
+        int episodeCode = 10011;
+        std::map<int, int> slotItems;
+        std::vector<int> cleared;
+        std::vector<int> prologues;
 
         int AppliedTo(std::string_view path) const;
     };
@@ -89,6 +99,9 @@ public:
     void SetItemCount(int bundleId, int count);
     // Asked for every request. A stall lasts `stall`, which should be longer than the client waits.
     void SetFaults(FaultPlan plan, std::chrono::milliseconds stall = std::chrono::seconds(1));
+    // The coins "/episode/save" takes for a slot's purchase, by slot id. The shipped episodes'
+    // prices are set from the start.
+    void SetSlotPrice(int slotId, int price);
     // Answers the other paths the title and the lobby ask for with a plain success, and points the
     // game at this server with time-outs no test reaches.
     void ServeTheLobby();
@@ -118,6 +131,7 @@ private:
     Device& RecordFor(const std::string& path, const std::string& deviceId,
                       const std::string& socialId);
     void AddGameRoutes();
+    void AddEpisodeRoutes();
 
     mutable std::mutex mutex_;  // Guards what is below; the loopback server has its own.
     std::map<std::string, Path> paths_;
@@ -127,6 +141,7 @@ private:
     std::map<int, int> jewelUsePrices_;
     std::map<int, int> itemPrices_;
     std::map<int, int> bundleCounts_;
+    std::map<int, int> slotPrices_;
     std::string storeKey_;
     std::string gameSpec_;
     FaultPlan faults_;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/ui/UIObjectWithEffectBase.h"
-#include "lobby/episode/cutscene/CutsceneData.h"
+#include "data/episode/CutsceneData.h"
 #include "runtime/tween/Tween.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "lobby/episode/cutscene/CutsceneData.h"
+#include "data/episode/CutsceneData.h"
 
 #include <array>
 

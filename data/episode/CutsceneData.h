@@ -9,7 +9,7 @@
 
 namespace lark {
 
-// Who speaks a line, and so which picture shows. No member for a third episode's client.
+// The speaker's picture: the sprite "character_" followed by the member's name.
 enum class EnumCharacter : int {
     f_default = 0,
     f_smile = 1,
@@ -31,7 +31,7 @@ std::string CharacterSpriteName(EnumCharacter type);
 
 // One line of a cut-scene.
 struct CutsceneScript {
-    static constexpr std::uint8_t kRight = 2;  // Any other `pos` is the left.
+    static constexpr int kRight = 2;  // Any other side is the left.
 
     std::string textKey;        // Of the episode's texts.
     std::string characterName;  // Shown as it stands.
@@ -45,11 +45,11 @@ struct CutsceneScript {
     }
 };
 
-// A cut-scene as an episode's package holds it: the lines in playing order.
+// A cut-scene as an episode package holds it: its lines in playing order.
 struct CutsceneDataContainer {
     int cutsceneID = 0;
     std::vector<CutsceneScript> cutsceneScripts;
-    bool isAbleToSkip = false;  // Nothing reads it.
+    bool isAbleToSkip = false;
 
     bool HasLines() const { return !cutsceneScripts.empty(); }
 
