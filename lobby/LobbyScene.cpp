@@ -18,6 +18,8 @@
 #include "lobby/episode/EpisodeRewardPopup.h"
 #include "lobby/episode/EpisodeScreen.h"
 #include "lobby/episode/EpisodeSeams.h"
+#include "lobby/episode/cutscene/UICutscene.h"
+#include "lobby/episode/select/UIEpisodeSelectWindow.h"
 #include "lobby/map/Stage.h"
 #include "lobby/map/StageTheme.h"
 #include "lobby/map/ThemeTurningPoint.h"
@@ -32,6 +34,9 @@
 #include "lobby/topbar/UILobbyMain.h"
 #include "lobby/topbar/UILobbyTop.h"
 #include "lobby/topbar/UITopUIGroupInfo.h"
+#include "lobby/tutorial/Tutorial_FirstSlot.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutorialObjectTag.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Format.h"
 #include "runtime/core/Scenes.h"
@@ -119,6 +124,7 @@ void LobbyScene::onWhenLifeGets() {
 }
 
 void LobbyScene::OnOpenEpisodeSelect() {
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Episode);
     BackButtonHandler::Instance()->ExecuteAll();
     EpisodeSeams::OpenEpisodeSelect();
     rt::Log("OnOpenEpisodeSelect");
@@ -223,6 +229,47 @@ UITopUIGroupInfo& BuildTopBar() {
     return bar;
 }
 
+// The episode screen plays its cut-scenes in the cut-scene window, opens the picker and starts the
+// first-slot tutorial of the lobby.
+void ConnectEpisodeScreen(rt::GameObject& root, LobbyScene& lobby) {
+    const rt::Ref<UICutscene> cutscenes(&CreateCutsceneWindow(root));
+    const rt::Ref<UIEpisodeSelectWindow> picker(&CreateEpisodeSelectWindow(root));
+    TutorialManager& tutorial = TutorialManager::Create(&root);
+    tutorial.FirstSlot().showStartButtonArrow = [target = rt::Ref<LobbyScene>(&lobby)](bool show) {
+        if (target) target->ShowStartButtonArrow(show);
+    };
+    EpisodeSeams::PlayCutscene = [cutscenes](const CutsceneDataContainer& cutscene,
+                                             std::function<void()> onEnd) {
+        // A cut-scene the window does not open ends at once.
+        if (!cutscenes || !cutscenes->PlayCutscene(cutscene, onEnd)) onEnd();
+    };
+    EpisodeSeams::OpenEpisodeSelect = [picker, target = rt::Ref<LobbyScene>(&lobby)] {
+        if (!picker || !DataManager::HasEpisodeProgress()) return;
+        picker->OpenEpisodeSelectWindow(
+            DataManager::EpisodeProgress().episodeProgressInfo,
+            [target](int episodeNo, int episodeSubNo, bool isUserSelected) {
+                if (target) target->SwitchEpisode(episodeNo, episodeSubNo, isUserSelected);
+            });
+    };
+    EpisodeSeams::CloseEpisodeSelect = [picker] {
+        if (picker && picker->IsOpen()) picker->OnClose();
+    };
+    EpisodeSeams::StartLobbyTutorial = [] {
+        if (TutorialManager* manager = TutorialManager::Instance()) {
+            manager->CreateTutorial(Enum_TutorialCode::FirstSlot);
+            manager->TutorialStart(Enum_TutorialCode::FirstSlot, nullptr);
+        }
+    };
+    EpisodeSeams::IsTutorialInProgress = [] {
+        const TutorialManager* manager = TutorialManager::Instance();
+        return manager && manager->IsTutorialInProgress();
+    };
+    EpisodeSeams::MoveNextStep = [](int code) {
+        if (TutorialManager* manager = TutorialManager::Instance())
+            manager->MoveNextStep(static_cast<Enum_TutorialCode>(code));
+    };
+}
+
 void BuildLobbyScene() {
     namespace ui = rt::ui;
     PopupLibrary& library = CreatePopupLibrary();
@@ -297,6 +344,11 @@ void BuildLobbyScene() {
     homeButton.onClick.Add({&home, &EpisodeHome::OnHomeButton});
     home.homeLabel = homeButton.gameObject().GetInChildren<rt::Text>();
     bars.buttons = {&start, &extra, &homeButton};
+
+    auto& startTag = start.gameObject().Add<TutorialObjectTag>();
+    startTag.targetTutorialCode = Enum_TutorialCode::FirstSlot;
+    startTag.target = TutorialTarget::StartButton;
+    ConnectEpisodeScreen(root, lobby);
 
     auto& manager = root.Add<LobbyManager>();
     manager.canvasGroup = &group;

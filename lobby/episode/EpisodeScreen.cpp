@@ -16,6 +16,7 @@
 #include "lobby/episode/UIEpisodeSlotItem.h"
 #include "lobby/episode/UISlotItemSelectWindow.h"
 #include "lobby/topbar/UILobbyMain.h"
+#include "lobby/tutorial/TutorialObjectTag.h"
 #include "net/NetworkMessageFunctions.h"
 #include "runtime/core/Format.h"
 #include "runtime/ui/Build.h"
@@ -124,8 +125,11 @@ UISlotItemSelectWindow& BuildSelectWindow(rt::GameObject& root) {
         window.imageSelectable.push_back(&image);
         window.imageSelectableBG.push_back(&cell);
     }
-    ui::AddButton(panel.gameObject(), "Confirm", {{0, -140}, {360, 110}}, "Confirm")
-        .onClick.Add({&window, &UISlotItemSelectWindow::OnConfirmButton});
+    rt::Button& confirm = ui::AddButton(panel.gameObject(), "Confirm", {{0, -140}, {360, 110}}, "Confirm");
+    confirm.onClick.Add({&window, &UISlotItemSelectWindow::OnConfirmButton});
+    auto& confirmTag = confirm.gameObject().Add<TutorialObjectTag>();
+    confirmTag.targetTutorialCode = Enum_TutorialCode::FirstSlot;
+    confirmTag.target = TutorialTarget::SelectConfirm;
     ui::AddButton(panel.gameObject(), "Cancel", {{440, 170}, {90, 90}}, "X", kButton)
         .onClick.Add({&window, &UISlotItemSelectWindow::OnCancelButton});
     window.openEffectPos = &ui::AddRect(panel.gameObject(), "OpenEffectPos", {});
@@ -222,7 +226,6 @@ bool EpisodeHome::IsShown() const {
 }
 
 void EpisodeHome::OnHomeButton() {
-    AppEventManager::AppEvent_BUTTON_CLICKED("Home");
     IsShown() ? Hide() : Show();
 }
 
@@ -249,7 +252,7 @@ void EpisodeHome::Hide() {
 }
 
 void EpisodeHome::OnShowBluePrint() {
-    AppEventManager::AppEvent_BUTTON_CLICKED("BluePrint");
+    AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::BluePrint);
     if (bluePrint) bluePrint->UIOpen();
 }
 

@@ -10,6 +10,7 @@
 #include "lobby/episode/EpisodeSeams.h"
 #include "lobby/episode/UIDragDrop.h"
 #include "lobby/episode/UISlotItemSelectWindow.h"
+#include "lobby/tutorial/TutorialObjectTag.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/World.h"
 #include "runtime/ui/Button.h"
@@ -75,7 +76,7 @@ public:
         : UISlotBase(slot, State::IconActivated) {}
     void OnEnter() override { ShowIcons(true, false); }
     void OnAction() override {
-        AppEventManager::AppEvent_BUTTON_CLICKED("Slot");
+        AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Slot);
         rt::Audio::Current().Play("qz_sfx_ui_deco_choose_click");
         MoveTutorial();
         slot.ChangeState(State::IconSelectConfirm);
@@ -218,7 +219,7 @@ public:
     void OnAction() override {
         if (slot.IsOpenSelectWindow()) return slot.CloseSelectWindow();
         rt::Audio::Current().Play("qz_sfx_ui_deco_choose_click");
-        AppEventManager::AppEvent_BUTTON_CLICKED("Object");
+        AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Object);
         slot.ChangeState(State::ItemSelectable);
     }
 
@@ -248,6 +249,12 @@ void UIEpisodeSlotItem::Init(DecorationItemSlot* slotInfo, UISlotItemSelectWindo
     actions = std::move(slotActions);
     slotItemListIndex_ = nSlotItemListIndex;
     if (!mySlotInfo) return;
+    // The first slot of the first episode is what the first-slot tutorial lights up.
+    if (mySlotInfo->slotID == 1001101 && !gameObject().Get<TutorialObjectTag>()) {
+        auto& tag = gameObject().Add<TutorialObjectTag>();
+        tag.targetTutorialCode = Enum_TutorialCode::FirstSlot;
+        tag.target = TutorialTarget::Slot;
+    }
     gameObject().localPosition = mySlotInfo->iconPos.ToVec3();
     if (textItemName) textItemName->text = mySlotInfo->itemName;
     if (textPrice) textPrice->text = std::to_string(mySlotInfo->price);

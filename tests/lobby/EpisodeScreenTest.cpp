@@ -9,6 +9,7 @@
 #include "lobby/episode/UIEpisodeDataContainer.h"
 #include "lobby/episode/UIEpisodeSlotItem.h"
 #include "lobby/episode/UISlotItemSelectWindow.h"
+#include "lobby/episode/cutscene/UICutscene.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/episode/EpisodeRewardPopup.h"
 #include "lobby/popups/PopUpReview.h"
@@ -54,10 +55,27 @@ State EpisodeScreenTest::StateOf(int slotIdx) {
 
 void EpisodeScreenTest::OpenHome() {
     CloseAllPopups();
+    if (!playLobbyTutorial) {
+        std::erase(DataManager::UserInfo().tutorialProgressList, Enum_TutorialCode::FirstSlot);
+    }
     Tap("Home");
+    RunSeconds(1);
+    PlayThroughCutscenes();
     RunSeconds(1);
     ASSERT_TRUE(EpisodeHome::Instance()->IsShown());
     ASSERT_NE(Screen().episodeData(), nullptr);
+}
+
+void EpisodeScreenTest::PlayThroughCutscenes() {
+    for (int taps = 0; taps < 100; ++taps) {
+        const UICutscene* cutscene = rt::World::Current().Find<UICutscene>();
+        if (!cutscene || !cutscene->isPlaying) return;
+        rt::Input::Current().PressPointer(rt::Screen::Current().size() * 0.5f);
+        RunFrames(1);
+        rt::Input::Current().ReleasePointer();
+        RunSeconds(0.6f);
+    }
+    FAIL() << "the cut-scene does not end";
 }
 
 void EpisodeScreenTest::TapSlot(int slotIdx) {
@@ -89,11 +107,12 @@ void EpisodeScreenTest::Buy(int slotIdx, int item) {
     TapSlot(slotIdx);
     ASSERT_EQ(StateOf(slotIdx), State::IconSelectConfirm);
     DropOnArea(slotIdx);
-    if (Slot(slotIdx).MySlotInfo()->IsDemolitionSlot()) return;
+    if (Slot(slotIdx).MySlotInfo()->IsDemolitionSlot()) return PlayThroughCutscenes();
     ASSERT_EQ(StateOf(slotIdx), State::ItemSelectable);
     TapItem(item);
     Tap("Confirm");
     RunSeconds(1);
+    PlayThroughCutscenes();
 }
 
 void EpisodeScreenTest::TapItem(int item) {
@@ -159,6 +178,7 @@ TEST_F(EpisodeScreenTest, ADecorationIsDraggedChosenBoughtAndChangedForFree) {
     EXPECT_EQ(DataManager::MyInfo().GetCoin(), 100);
     Tap("Confirm");
     RunSeconds(1);
+    PlayThroughCutscenes();
     EXPECT_EQ(StateOf(0), State::ItemSelected);
     EXPECT_EQ(Stored(0), 3);
     EXPECT_EQ(DataManager::MyInfo().GetCoin(), 70);
@@ -284,6 +304,7 @@ TEST_F(EpisodeRoadTest, TheLastDecorationEndsTheEpisodeWithOneRewardAndOpensTheN
                 ElementsAre(Enum_TutorialCode::FirstSlot));
     int tutorials = 0;
     EpisodeSeams::StartLobbyTutorial = [&tutorials] { ++tutorials; };
+    playLobbyTutorial = true;
     const std::vector<int> items{2, 0, 1, 0, 2, 1, 0};
     OpenHome();
     EXPECT_EQ(tutorials, 1) << "the first slot's tutorial, once the prologue is done";
@@ -483,6 +504,7 @@ TEST_F(EpisodeScreenTest, TheIconDropsOnItsAreaAtEverySizeOfTheScreen) {
             Tap("Confirm");
             RunSeconds(1);
         }
+        PlayThroughCutscenes();
         EXPECT_GE(Stored(offered), 1) << width;
         ++slot;
     }

@@ -18,8 +18,11 @@ protected:
     static EnumEpisodeSlotState StateOf(int slotIdx);
     static int Stored(int slotIdx);
 
-    // Closes the entry popups and opens Home, past the prologue.
+    // Closes the entry popups and opens Home, past the prologue. Unless `playLobbyTutorial`, the
+    // first-slot tutorial is taken off the to-do list first.
     void OpenHome();
+    // Taps through the cut-scene on screen, if any, to its end.
+    void PlayThroughCutscenes();
     void TapSlot(int slotIdx);
     void TapItem(int item);
     // Drags the slot's icon to a point of the screen and lets go.
@@ -29,6 +32,7 @@ protected:
     void Buy(int slotIdx, int item);
 
     bool glowedOnArrival = false;
+    bool playLobbyTutorial = false;
 };
 
 }  // namespace lark::test

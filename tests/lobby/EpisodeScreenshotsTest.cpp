@@ -83,6 +83,7 @@ TEST_F(EpisodeScreenshotsTest, EverySlotStateThePreviewTheGlowAndTooFewCoins) {
     Shoot("DragOnTheGlow", {"Home"});
     input.ReleasePointer();
     RunSeconds(1);
+    PlayThroughCutscenes();  // The crates are cleared.
 
     TapSlot(2);
     DropOnArea(2);

@@ -41,6 +41,7 @@ std::string Name(const Case& c) {
 }
 
 void LoadFirstEpisode() {
+    AssetBundleDataManager::Instance()->InitAssetBundleLoader();
     AssetBundleDataManager::Instance()->GetAssetBundle(
         "episodedata001-1", {}, [](const AssetBundle* package) {
             DataManager::EpisodeProgress().SetCurrentEpisodeData(

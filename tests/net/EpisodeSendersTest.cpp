@@ -20,6 +20,7 @@ protected:
     EpisodeSendersTest() { LoadFirstEpisode(); }
 
     void LoadFirstEpisode() {
+        AssetBundleDataManager::Instance()->InitAssetBundleLoader();
         AssetBundleDataManager::Instance()->GetAssetBundle(
             "episodedata001-1", {}, [this](const AssetBundle* package) {
                 ASSERT_NE(package, nullptr);

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 using Fault = ContentServerDouble::Fault;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr int kEpisode = 10011;
-constexpr const char* kServerPath = "episode_data/Language/10011.csv";
+constexpr int kEpisode = 10021;
+constexpr const char* kServerPath = "episode_data/Language/10021.csv";
 
 TEST(CsvTest, ReadsQuotedFieldsAndEitherLineEnd) {
     const struct {
@@ -57,7 +57,7 @@ TEST(CsvTest, ReadsQuotedFieldsAndEitherLineEnd) {
 class TextsTest : public RuntimeTest {
 protected:
     static DownloadLanguageText& Texts() { return *DownloadLanguageText::Instance(); }
-    fs::path LocalCopy() const { return temp.path() / "persistent" / "Language" / "10011.csv"; }
+    fs::path LocalCopy() const { return temp.path() / "persistent" / "Language" / "10021.csv"; }
     void RestartWith(bool online) {
         runtime().Quit();
         Restart();
@@ -75,7 +75,7 @@ protected:
     int Asked() const { return content.Asked(kServerPath); }
     int Merges() const {
         return static_cast<int>(std::ranges::count_if(logLines, [](const std::string& line) {
-            return line.find("Merged the texts of episode 10011") != std::string::npos;
+            return line.find("Merged the texts of episode 10021") != std::string::npos;
         }));
     }
 
@@ -199,7 +199,7 @@ TEST_F(TextsTest, ADamagedCopyIsSetAsideAndOneThatCannotBeReadIsNotWrittenOver) 
 
 TEST_F(TextsTest, OfflineTheShippedCopyServes) {
     const fs::path shipped = temp.path() / "shipped";
-    ASSERT_TRUE(platform::WriteFileWhole(shipped / "Language" / "10011.csv",
+    ASSERT_TRUE(platform::WriteFileWhole(shipped / "Language" / "10021.csv",
                                          "Key,English\nep_name,Shipped harbour\n"));
     config.folders.readOnly = shipped;
     RestartWith(false);
