@@ -65,6 +65,21 @@ bool ReadServer(Options& options, Value address) {
            (address.starts_with("http://") && platform::IsLoopback(options.server));
 }
 
+#ifdef LARKSPIRE_DEVTOOLS
+constexpr int kMostJobs = 256;
+
+bool ReadToolsServer(Options& options, Value address) {
+    options.toolsServer = address;
+    return address.starts_with("https://") ||
+           (address.starts_with("http://") && platform::IsLoopback(options.toolsServer));
+}
+
+// The automatic player plays offline, headless, in folders of its own.
+constexpr std::string_view kNotWithAutoplay[] = {
+    "--server", "--data-dir", "--cache-dir", "--frames", "--backend", "--level", "--screenshot"};
+constexpr std::string_view kOnlyWithAutoplay[] = {"--games", "--jobs", "--tools-server"};
+#endif
+
 struct Option {
     std::string_view name;
     std::string_view valueName;  // Empty for a switch.
@@ -101,6 +116,20 @@ constexpr Option kOptions[] = {
      [](Options& o, Value v) { return Store(o.frames, Number(v, 1)); }},
     {"--screenshot", "FILE", "Write the last frame to a PNG file.",
      [](Options& o, Value v) { return StorePath(o.screenshot, v); }},
+#ifdef LARKSPIRE_DEVTOOLS
+    {"--autoplay", "N",
+     "Let the automatic player play level N, headless and offline, and\n"
+     "print a line per game and a summary.",
+     [](Options& o, Value v) { return Store(o.autoplay, Number(v, 1)); }},
+    {"--games", "G", "With --autoplay: G games, game i on seed S+i-1 (default 1).",
+     [](Options& o, Value v) { return Store(o.games, Number(v, 1)); }},
+    {"--jobs", "J", "With --autoplay: J processes share the games (default 1).",
+     [](Options& o, Value v) { return Store(o.jobs, Number(v, 1, kMostJobs)); }},
+    {"--tools-server", "URL",
+     "With --autoplay: fetch the level from the level designers' tools\n"
+     "server first: https://..., or http://... on this machine.",
+     ReadToolsServer},
+#endif
     {"--help", "", "Show this text.", [](Options& o, Value) { return o.help = true; }},
 };
 
@@ -123,7 +152,21 @@ platform::Result<Options> ParseCommandLine(std::span<const std::string_view> arg
         if (takesValue && next == arguments.end()) return Refuse("{0} needs a value", name);
         const Value value = takesValue ? *next++ : Value{};
         if (!option->read(options, value)) return Refuse("Bad value for {0}: {1}", name, value);
+        options.given.push_back(option->name);
     }
+#ifdef LARKSPIRE_DEVTOOLS
+    for (const std::string_view given : options.given) {
+        if (options.autoplay && std::ranges::count(kNotWithAutoplay, given) > 0) {
+            return Refuse(
+                "--autoplay plays offline and headless in folders of its own: {0} "
+                "cannot go with it",
+                given);
+        }
+        if (!options.autoplay && std::ranges::count(kOnlyWithAutoplay, given) > 0) {
+            return Refuse("{0} needs --autoplay", given);
+        }
+    }
+#endif
     if (!options.screenshot.empty()) {
         if (options.backend == Backend::Headless) {
             return Refuse("--screenshot needs the window or offscreen back-end");

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Result.h"
 #include "runtime/render/Screen.h"
@@ -28,6 +29,13 @@ struct Options {
     std::optional<int> level;
     std::string server;  // Ends with "/"; empty to play offline.
     std::filesystem::path caFile;
+    std::vector<std::string_view> given;  // The options named, in order.
+
+    // The automatic player's, in a build with the developer tools.
+    std::optional<int> autoplay;  // The level it plays.
+    int games = 1;
+    int jobs = 1;
+    std::string toolsServer;
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.
