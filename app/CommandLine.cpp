@@ -92,6 +92,13 @@ bool ReadToolsServer(Options& options, Value url) {
     if (address) options.toolsServer = *address;
     return static_cast<bool>(address);
 }
+
+constexpr int kMostJobs = 256;
+
+// The automatic player plays offline, headless, in folders of its own.
+constexpr std::string_view kNotWithAutoplay[] = {
+    "--server", "--data-dir", "--cache-dir", "--frames", "--backend", "--level", "--screenshot"};
+constexpr std::string_view kOnlyWithAutoplay[] = {"--games", "--jobs"};
 #endif
 
 struct Option {
@@ -147,6 +154,14 @@ constexpr Option kOptions[] = {
      "The level designers' tools server: https://host[:port], or\n"
      "http:// on this machine. No path: the paths are fixed.",
      ReadToolsServer},
+    {"--autoplay", "N",
+     "Let the automatic player play level N, headless and offline, and\n"
+     "print a line per game and a summary.",
+     [](Options& o, Value v) { return Store(o.autoplay, Number(v, 1)); }},
+    {"--games", "G", "With --autoplay: G games, game i on seed S+i-1 (default 1).",
+     [](Options& o, Value v) { return Store(o.games, Number(v, 1)); }},
+    {"--jobs", "J", "With --autoplay: J processes share the games (default 1).",
+     [](Options& o, Value v) { return Store(o.jobs, Number(v, 1, kMostJobs)); }},
 #endif
     {"--help", "", "Show this text.", [](Options& o, Value) { return o.help = true; }},
 };
@@ -170,7 +185,21 @@ platform::Result<Options> ParseCommandLine(std::span<const std::string_view> arg
         if (takesValue && next == arguments.end()) return Refuse("{0} needs a value", name);
         const Value value = takesValue ? *next++ : Value{};
         if (!option->read(options, value)) return Refuse("Bad value for {0}: {1}", name, value);
+        options.given.push_back(option->name);
     }
+#ifdef LARKSPIRE_DEVTOOLS
+    for (const std::string_view given : options.given) {
+        if (options.autoplay && std::ranges::count(kNotWithAutoplay, given) > 0) {
+            return Refuse(
+                "--autoplay plays offline and headless in folders of its own: {0} "
+                "cannot go with it",
+                given);
+        }
+        if (!options.autoplay && std::ranges::count(kOnlyWithAutoplay, given) > 0) {
+            return Refuse("{0} needs --autoplay", given);
+        }
+    }
+#endif
     if (!options.screenshot.empty()) {
         if (options.backend == Backend::Headless) {
             return Refuse("--screenshot needs the window or offscreen back-end");

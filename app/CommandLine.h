@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Result.h"
 #include "runtime/render/Screen.h"
@@ -30,9 +31,15 @@ struct Options {
     std::filesystem::path caFile;
     bool analytics = false;  // Keeps the analytics events in the cache folder's outboxes.
     std::string content;  // The content server; ends with "/"; empty for none.
+    std::vector<std::string_view> given;  // The options named, in order.
+
     // With the developer tools only.
     std::string startScene;   // A developer scene in place of the lobby; empty for none.
     std::string toolsServer;  // The tools server's checked address; empty for none.
+    // The automatic player's.
+    std::optional<int> autoplay;  // The level it plays.
+    int games = 1;
+    int jobs = 1;
 };
 
 // `arguments` is without the program's name. `folders` holds where no option names another.

@@ -9,6 +9,9 @@
 #include "app/GameScenes.h"
 #include "app/StartupChecks.h"
 #include "data/DefineValues.h"
+#ifdef LARKSPIRE_DEVTOOLS
+#include "devtools/autoplay/AutoPlayCommand.h"
+#endif
 #include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Log.h"
@@ -121,6 +124,18 @@ int Main(const std::vector<std::string_view>& arguments) {
         std::fputs(HelpText().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+#ifdef LARKSPIRE_DEVTOOLS
+    // Before the checks of the player's folders: the automatic player leaves them alone.
+    if (options->autoplay) {
+        RouteLogLines();
+        return devtools::RunAutoPlay({.level = *options->autoplay,
+                                      .games = options->games,
+                                      .seed = options->seed.value_or(1),
+                                      .jobs = options->jobs,
+                                      .toolsServer = options->toolsServer,
+                                      .assets = options->folders.readOnly});
+    }
+#endif
 
     if (const platform::Status usable = CheckStartup(*options); !usable) {
         std::fprintf(stderr, "error: %s\n", usable.error().c_str());

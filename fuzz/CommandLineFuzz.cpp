@@ -174,6 +174,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(options->screenshot.empty() || options->backend != Backend::Headless,
             "a screenshot is drawn");
+#ifdef LARKSPIRE_DEVTOOLS
+    if (options->autoplay) {
+        Require(*options->autoplay >= 1 && options->games >= 1 && options->jobs >= 1 &&
+                    options->jobs <= 256,
+                "the automatic player plays a level at least once in a few processes");
+        Require(options->server.empty() && !options->level && options->screenshot.empty() &&
+                    !options->frames,
+                "the automatic player plays offline and headless");
+        if (options->toolsServer.starts_with("http://")) {
+            Require(OnThisMachine(HostOf(options->toolsServer)),
+                    "plain HTTP goes to this machine only", options->toolsServer);
+        } else {
+            Require(options->toolsServer.empty() || options->toolsServer.starts_with("https://"),
+                    "a tools server is reached over HTTP(S)");
+        }
+        return 0;  // It never uses the player's folders.
+    }
+    Require(options->games == 1 && options->jobs == 1 && options->toolsServer.empty(),
+            "the automatic player's options come with it");
+#endif
     CheckStartupOf(*options);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "data/GlobalDataStorage.h"
 #include "data/level/LevelData.h"
 #include "data/level/LevelLayout.h"
+#include "devtools/support/BoardInvariants.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/SimplePopup.h"
 #include "framework/scene/KeepAlive.h"
@@ -40,7 +41,6 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Layout.h"
-#include "tests/support/BoardInvariants.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelPlayer.h"
 
@@ -185,7 +185,7 @@ private:
         }
         if (Done() || !test::LevelPlayer::IsPlayersTurn() || PopupShown()) return;
         std::string faults;
-        for (const std::string& fault : test::SettledBoardFaults()) faults += fault + "\n";
+        for (const std::string& fault : devtools::SettledBoardFaults()) faults += fault + "\n";
         Require(faults.empty(), "the board is sound when the player has the turn",
                 faults + test::PictureOfBoard());
     }
@@ -213,7 +213,7 @@ void Enter(rt::Runtime& runtime, const LevelData& level) {
     const auto entered = [] { return rt::Scenes::Current().activeName() == "Ingame"; };
     if (!runtime.RunUntil(entered, 600)) throw rt::Error("The level scene never came");
     BackButtonHandler::Instance()->StartBackButtonEvent();
-    test::BoardWatcher::Install();
+    devtools::BoardWatcher::Install();
     runtime.RunFrame();
     PopupBase* slide = PopupManager::Instance()->GetActivePopup();
     if (!slide) throw rt::Error("The level did not start");

@@ -7,10 +7,11 @@ Boards are drawn top row first, one word per slot, as in the tests' board pictur
 
     scripts/second_stage.py [--stars TABLE] [--moves TABLE]
 
-TABLE is the tab-separated output of the tuning command (tests/board/LevelTuningTest.cpp). With
---stars its stars replace the ones in the store. With --moves, a table measured with a generous
-LARKSPIRE_TUNE_MOVES, every level of both stages gets the moves at which random play wins it as
-often as its place in the stage asks (WIN_RATES).
+TABLE is the tab-separated table of scripts/autoplay_table (the automatic player's games; see
+docs/tuning/), or of the random-play tuning command (tests/board/LevelTuningTest.cpp). With
+--stars its stars replace the ones in the store. With --moves, every level of the table gets the
+moves at which its games are won as often as its place in the stage asks (WIN_RATES); the table
+must be measured with at least as many moves.
 """
 import json
 import sys

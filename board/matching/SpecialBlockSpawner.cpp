@@ -5,6 +5,7 @@
 #include "board/flow/DropController.h"
 #include "board/matching/BuiltKinds.h"
 #include "board/matching/MatchActions.h"
+#include "board/model/MapDataManager.h"
 #include "board/model/TileSlot.h"
 #include "board/pieces/BlockFactory.h"
 #include "board/result/ScoreController.h"
@@ -70,9 +71,19 @@ struct SpecialBlockSpawner::Merge {
     std::size_t slotsToGo;
 };
 
-// The factory is about to take back the blocks of every merge under way.
+// The factory is about to take back the blocks of every merge under way. Those merges end here:
+// their key slots open again.
 void SpecialBlockSpawner::LevelFinish() {
     rt::tween::Kill(*this);
+    const MapDataManager* map = MapDataManager::Instance();
+    DropController* drop = DropController::Instance();
+    if (!map || !drop) return;
+    for (TileSlot* slot : map->GetAllSlots()) {
+        while (slot->IsHeldForMerge()) {
+            slot->ReleaseMergeHold();
+            drop->RemoveDropLockObject(slot);
+        }
+    }
 }
 
 void SpecialBlockSpawner::execute(const ObserverData& data) {
@@ -103,6 +114,10 @@ void SpecialBlockSpawner::PlayMergeTween(const SpecialBlockMakeData& match, Spec
     rt::Audio::Current().Play(DefineValues::SFX_SPECIAL_BLOCK_CREATION);
     const auto merge =
         std::make_shared<Merge>(Merge{*match.keySlot, special, match.matchingSlots.size()});
+    // Until the special block stands in the key slot, the turn waits and nothing falls in there:
+    // the slots' locks may end sooner, when one of them was already running.
+    merge->keySlot.HoldForMerge();
+    DropController::Instance()->AddDropLockObject(&merge->keySlot);
     for (TileSlot* slot : match.matchingSlots) MergeSlot(*slot, merge);
 }
 
@@ -130,10 +145,14 @@ void SpecialBlockSpawner::MergeSlot(TileSlot& slot, const std::shared_ptr<Merge>
 }
 
 void SpecialBlockSpawner::OnCompleteMergeTweenEffect(Merge& merge) {
-    if (--merge.slotsToGo > 0 || !merge.special) return;
-    Vacate(merge.keySlot);
-    merge.special->gameObject().SetActive(true);
-    merge.special->PlaceOnBoard();
+    if (--merge.slotsToGo > 0) return;
+    merge.keySlot.ReleaseMergeHold();
+    if (merge.special) {
+        Vacate(merge.keySlot);
+        merge.special->gameObject().SetActive(true);
+        merge.special->PlaceOnBoard();
+    }
+    DropController::Instance()->RemoveDropLockObject(&merge.keySlot);
 }
 
 }  // namespace lark

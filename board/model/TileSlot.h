@@ -61,7 +61,9 @@ public:
     const std::string& Matching_code() const;
 
     bool IsEmpty() const { return !_connectedBlock; }
-    bool IsOpen() const { return currentState == TILE_SLOT_STATE::OPEN; }
+    // Open to blocks that fall or are spawned in: unlocked, and no merge is making its special
+    // block here.
+    bool IsOpen() const { return currentState == TILE_SLOT_STATE::OPEN && mergesUnderWay_ == 0; }
     bool IsSleep() const { return currentState == TILE_SLOT_STATE::SLEEP; }
     bool IsHole() const { return currentState == TILE_SLOT_STATE::BLOCKING; }
     bool IsPlayable() const { return !IsSleep() && !IsHole(); }
@@ -116,6 +118,13 @@ public:
     void UnLock();
     // Extends a running timed lock, and never shortens it.
     void LockByTime(float duration);
+    // A merge makes its special block here: until it has, no block falls or is spawned in. The
+    // merge's lock is not enough, for a lock that was already running ends on its own schedule.
+    void HoldForMerge() { ++mergesUnderWay_; }
+    void ReleaseMergeHold() {
+        if (mergesUnderWay_ > 0) --mergesUnderWay_;
+    }
+    bool IsHeldForMerge() const { return mergesUnderWay_ > 0; }
 
     bool HasAdjacencySpecialBlockEffect() const { return _AdjacencySpecialBlockEffect.get(); }
     void AddAdjacencySpecialBlockEffect();
@@ -156,6 +165,7 @@ private:
     Tile* _connectedTile = nullptr;
     TileHideGoal* _tileModeGoalTile = nullptr;
     Tile* _connectedTileCover = nullptr;
+    int mergesUnderWay_ = 0;
 };
 
 }  // namespace lark

@@ -1,5 +1,5 @@
 #include "board/pieces/BlockFactory.h"
-#include "tests/support/BoardInvariants.h"
+#include "devtools/support/BoardInvariants.h"
 #include "tests/support/BoardTest.h"
 
 namespace lark::test {
@@ -48,7 +48,8 @@ TEST_F(BoardBenchTest, TheWatchReportsABrokenBoard) {
 
     Build("b1");
     BlockAt(0, 0).gameObject().localPosition.y = 0.5f;
-    EXPECT_THAT(SettledBoardFaults(), ElementsAre(HasSubstr("is not in the middle of its slot")));
+    EXPECT_THAT(devtools::SettledBoardFaults(),
+                ElementsAre(HasSubstr("is not in the middle of its slot")));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "data/tables/BlockTables.h"
 #include "framework/events/SignalManager.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Format.h"
 
 namespace lark::test {
 namespace {
@@ -256,6 +258,34 @@ TEST_F(MakingTest, WhateverHasTakenTheKeySlotMeanwhileMakesWay) {
         Settle();
         EXPECT_BOARD("R0_b1 . . .");
         EXPECT_EQ(BlockFactory::Instance()->activatedBlocks().size(), 1u);
+    }
+}
+
+// A lock that an effect started on the key slot ticks on its own schedule: a match made in a
+// fixed step, just after such a tick was due and before it ran, had the merge's lock cut short by
+// that tick. The slot opened a frame before the merge was over, the block above fell in, and the
+// merge swept it away as a leftover.
+TEST_F(MakingTest, TheKeySlotTakesNoFallingBlockUntilTheMergeHasPlacedItsSpecial) {
+    struct SwapInAFixedStep : rt::Behaviour {
+        int stepsToWait = 0;
+        void FixedUpdate() override {
+            if (stepsToWait-- == 0) Swapped({2, 0}, {2, 1});
+        }
+    };
+    for (int steps = 0; steps < 24; ++steps) {
+        SCOPED_TRACE(rt::Format("the match {0} fixed steps into the lock", steps));
+        Build(R"(
+            .  .  b3 .
+            .  .  b5 .
+            b1 b1 b1 b1)");
+        Slot(2, 0).LockByTime(0.35f);
+        Spawn<SwapInAFixedStep>().stepsToWait = steps;
+        RunFrames(steps + 1);
+        Settle();
+        EXPECT_BOARD(R"(
+            .  .  b3    .
+            .  .  b5    .
+            .  .  R0_b1 .)");
     }
 }
 

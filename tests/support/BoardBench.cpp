@@ -13,11 +13,11 @@
 #include "board/setup/BlockBoard.h"
 #include "board/setup/BlockPlaceController.h"
 #include "data/level/LevelDataParser.h"
+#include "devtools/support/BoardInvariants.h"
 #include "framework/events/ObserverData.h"
 #include "level_ui/UIIngameTopGoalItem.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Runtime.h"
-#include "tests/support/BoardInvariants.h"
 
 namespace lark::test {
 namespace {
@@ -83,7 +83,7 @@ BoardBench::BoardBench(const LevelData& level, const BenchOptions& options)
     BlockBoard::Instance()->gameObject().localPosition = kBoardPosition;
     StartLevel(level);
     AddGoalIcons();
-    if (watch_) BoardWatcher::Install();
+    if (watch_) devtools::BoardWatcher::Install();
     rt::Runtime::Current().RunFrame();  // Starts the spawners.
 }
 
@@ -130,7 +130,7 @@ int BoardBench::Settle() const {
     StartDrop();
     const int steps = StepUntil([] { return !IsDropping(); });
     if (watch_) {
-        for (const std::string& fault : SettledBoardFaults()) rt::LogError("{0}", fault);
+        for (const std::string& fault : devtools::SettledBoardFaults()) rt::LogError("{0}", fault);
     }
     return steps;
 }

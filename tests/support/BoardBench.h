@@ -16,7 +16,7 @@ struct BenchOptions {
     // Adds further controllers to the scene, with BoardBench::AddController, ahead of its wake-up.
     // A turn ends on the bench at SHUFFLE or TURNCOMPLETE when no controller runs that step.
     std::function<void(GameManager&)> addControllers;
-    // Checks the board after every step; see BoardWatcher. Benchmarks switch it off.
+    // Checks the board after every step; see devtools::BoardWatcher. Benchmarks switch it off.
     bool watch = true;
 };
 

@@ -8,6 +8,7 @@
 #include "board/result/LevelResultChecker.h"
 #include "data/GlobalDataStorage.h"
 #include "data/level/GameLevelDataContainer.h"
+#include "devtools/support/BoardInvariants.h"
 #include "framework/popup/PopupManager.h"
 #include "level_ui/popups/LevelFailPopups.h"
 #include "platform/files/Files.h"
@@ -17,7 +18,6 @@
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
 #include "tests/support/BoardBench.h"
-#include "tests/support/BoardInvariants.h"
 
 namespace lark::test {
 namespace {
@@ -41,7 +41,7 @@ LevelPlayer::LevelPlayer(const LevelData& level, bool watch) : watch_(watch) {
                                                       ++matchings_;
                                                   }
                                               }});
-    if (watch_) BoardWatcher::Install();
+    if (watch_) devtools::BoardWatcher::Install();
 }
 
 void LevelPlayer::Begin() {
@@ -78,7 +78,7 @@ void LevelPlayer::FinishTurn() const {
         throw rt::Error("The turn never ended:\n" + PictureOfBoard());
     }
     if (!watch_) return;
-    for (const std::string& fault : SettledBoardFaults()) rt::LogError("{0}", fault);
+    for (const std::string& fault : devtools::SettledBoardFaults()) rt::LogError("{0}", fault);
 }
 
 bool LevelPlayer::IsOver() {

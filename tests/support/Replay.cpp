@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "board/flow/GameManager.h"
 #include "board/model/IngameDataStorage.h"
 #include "board/result/LevelResultChecker.h"
 #include "board/result/ScoreController.h"
 #include "data/DataManager.h"
+#include "devtools/support/PopupAnswer.h"
 #include "framework/popup/PopupBase.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/KeepAlive.h"
@@ -19,9 +19,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Scenes.h"
-#include "runtime/input/Input.h"
-#include "runtime/ui/Button.h"
-#include "runtime/ui/Layout.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/LevelPlayer.h"
 
@@ -30,9 +27,6 @@ namespace {
 
 constexpr char kFolder[] = LARKSPIRE_TESTS_DIR "/board/replays";
 constexpr int kMaxFramesToAnswer = 3600;
-constexpr int kStaysFrames = 60;  // A second: long enough for a popup the tap opened to show.
-// Popups take taps once they have slid in.
-constexpr double kSlideInSeconds = 1;
 
 std::filesystem::path PathOf(const std::string& name) {
     return std::filesystem::path(kFolder) / (name + ".json");
@@ -49,24 +43,6 @@ Swap SwapFrom(const std::string& text) {
         throw rt::Error("Not a swap: " + text);
     }
     return swap;
-}
-
-struct Answer {
-    std::string popup;
-    std::string button;
-    bool stays = false;  // The tap changes nothing on the screen (", stays").
-};
-
-Answer AnswerFrom(const std::string& text) {
-    constexpr std::string_view kStays = ", stays";
-    const std::size_t colon = text.find(": ");
-    if (colon == std::string::npos) throw rt::Error("Not an answer: " + text);
-    Answer answer{text.substr(0, colon), text.substr(colon + 2)};
-    if (answer.button.ends_with(kStays)) {
-        answer.button.resize(answer.button.size() - kStays.size());
-        answer.stays = true;
-    }
-    return answer;
 }
 
 // A level that answers popups is played as the game plays it: with the player's data, which must
@@ -102,60 +78,13 @@ public:
         NoteTurn();
     }
 
-    // Waits for the popup, taps its button as a finger would, and returns once the player may
-    // swap, another popup waits, or the level scene has been left or loaded anew.
+    // Taps the answer's button once its popup has shown, noting the level as it stood.
     void Answer(const std::string& text) {
-        const auto answer = AnswerFrom(text);
-        const std::string& popupName = answer.popup;
-        const std::string& buttonName = answer.button;
-        rt::Runtime& runtime = rt::Runtime::Current();
-        const auto shown = [&popupName] {
-            const PopupBase* popup = PopupManager::Instance()->GetActivePopup();
-            return popup && popup->gameObject().name.starts_with(popupName);
-        };
-        if (!runtime.RunUntil(shown, kMaxFramesToAnswer)) {
-            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
-            throw rt::Error(rt::Format("{0} never opened; {1} waits, after {2} answers", popupName,
-                                       active ? active->gameObject().name : "nothing",
-                                       outcome_.road->size()));
-        }
-        PopupBase* popup = PopupManager::Instance()->GetActivePopup();
-        const rt::GameObject* button = popup->gameObject().FindChild(buttonName);
-        const rt::Button* tappable = button ? button->Get<rt::Button>() : nullptr;
-        if (!tappable) throw rt::Error(rt::Format("{0} has no {1} to tap", popupName, buttonName));
-        // The buttons take taps once the popup has slid in, after the one it covers slid out.
-        const double slidIn = rt::Clock::Current().time() + kSlideInSeconds;
-        if (!runtime.RunUntil(
-                [&] {
-                    return rt::Clock::Current().time() >= slidIn && tappable->IsActiveAndEnabled();
-                },
-                kMaxFramesToAnswer)) {
-            throw rt::Error(rt::Format("{0} of {1} never took taps", buttonName, popupName));
-        }
-        outcome_.road->push_back(rt::Format("{0} (moves {1}, score {2}, jewels {3})", text,
-                                            MovesLeft(), ScoreController::Instance()->Score(),
-                                            DataManager::MyInfo().cash));
-        const GameManager* level = GameManager::Instance();
-        rt::Input::Current().Tap(rt::UiScreenPosition(*button));
-        if (answer.stays) {
-            runtime.RunFrames(kStaysFrames);
-            if (PopupManager::Instance()->GetActivePopup() != popup) {
-                throw rt::Error(rt::Format("{0} did not stay", text));
-            }
-            NoteTurn();
-            return;
-        }
-        const auto settled = [level, popup] {
-            const GameManager* now = GameManager::Instance();
-            if (now != level) return now || rt::Scenes::Current().activeName() != "Ingame";
-            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
-            return (active && active != popup) || (!active && LevelPlayer::IsPlayersTurn());
-        };
-        if (!runtime.RunUntil(settled, kMaxFramesToAnswer)) {
-            const PopupBase* active = PopupManager::Instance()->GetActivePopup();
-            throw rt::Error(rt::Format("{0} led nowhere; {1} waits", text,
-                                       active ? active->gameObject().name : "nothing"));
-        }
+        devtools::AnswerPopup(devtools::PopupAnswer::Parse(text), [this, &text] {
+            outcome_.road->push_back(rt::Format("{0} (moves {1}, score {2}, jewels {3})", text,
+                                                MovesLeft(), ScoreController::Instance()->Score(),
+                                                DataManager::MyInfo().cash));
+        });
         NoteTurn();
     }
 

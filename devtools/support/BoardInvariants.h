@@ -6,7 +6,7 @@
 
 #include "runtime/core/Behaviour.h"
 
-namespace lark::test {
+namespace lark::devtools {
 
 // What is wrong with the running level's board; empty when nothing is. At any moment:
 //
@@ -35,4 +35,4 @@ private:
     std::set<std::string> reported_;
 };
 
-}  // namespace lark::test
+}  // namespace lark::devtools

@@ -1,4 +1,4 @@
-#include "tests/support/BoardInvariants.h"
+#include "devtools/support/BoardInvariants.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 
-namespace lark::test {
+namespace lark::devtools {
 namespace {
 
 bool IsLocked(const TileSlot* slot) {
@@ -125,4 +125,4 @@ void BoardWatcher::Check() {
     }
 }
 
-}  // namespace lark::test
+}  // namespace lark::devtools
