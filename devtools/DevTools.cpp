@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devtools/autoplay/AutoTestInputController.h"
 #include "devtools/cheat/IngameCheat.h"
 #include "devtools/lobby/AutoTestLobby.h"
 #include "devtools/lobby/LobbyDevPanel.h"
@@ -11,6 +12,7 @@
 #include "devtools/toolsserver/ToolsServerClient.h"
 #include "framework/core/DevHooks.h"
 #include "runtime/core/Scenes.h"
+#include "runtime/core/World.h"
 #include "runtime/ui/Build.h"
 
 namespace lark::devtools {
@@ -43,6 +45,12 @@ void InstallDevTools(const DevToolsOptions& options) {
     scenes.Register(std::string(kCoverFlowSampleScene), BuildCoverFlowSampleScene);
     scenes.Register(std::string(kLoadingScene), BuildLoadingScene);
     if (!options.toolsServer.empty()) AddCaptureButton();
+    // The level's Auto toggle plays the automatic player's move, by one player kept in the level.
+    AutoPlayToggle::Check() = [] {
+        auto* player = rt::World::Current().Find<AutoTestInputController>();
+        if (!player) player = &rt::GameObject::Create("AutoPlayer").Add<AutoTestInputController>();
+        player->Check();
+    };
 }
 
 }  // namespace lark::devtools

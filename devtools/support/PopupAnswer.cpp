@@ -39,7 +39,7 @@ std::string PopupAnswer::ToText() const {
     return popup + ": " + button + (stays ? std::string(kStays) : "");
 }
 
-bool IsPlayersTurn() {
+bool InputTakesTouches() {
     const GameManager* level = GameManager::Instance();
     const InputController* input = level ? level->getController<InputController>() : nullptr;
     return input && input->TouchEnable();
@@ -84,7 +84,7 @@ void AnswerPopup(const PopupAnswer& answer, const std::function<void()>& beforeT
         const GameManager* now = GameManager::Instance();
         if (now != level) return now || rt::Scenes::Current().activeName() != "Ingame";
         const PopupBase* active = PopupManager::Instance()->GetActivePopup();
-        return (active && active != popup) || (!active && IsPlayersTurn());
+        return (active && active != popup) || (!active && InputTakesTouches());
     };
     if (!runtime.RunUntil(settled, kMaxFramesToAnswer)) {
         const PopupBase* active = PopupManager::Instance()->GetActivePopup();

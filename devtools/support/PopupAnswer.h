@@ -18,8 +18,8 @@ struct PopupAnswer {
     std::string ToText() const;
 };
 
-// Whether the player may swap: the turn is over and the input is open.
-bool IsPlayersTurn();
+// Whether the level's input takes touches: the turn is over and the input is open.
+bool InputTakesTouches();
 
 // Waits for the popup, taps its button through the real pointer as a finger would, and returns
 // once the player may swap, another popup waits, or the level scene has been left or loaded anew.
