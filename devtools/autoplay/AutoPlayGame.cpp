@@ -91,6 +91,8 @@ private:
 // A new player's: every tutorial done.
 void FinishTutorials() {
     DataManager::UserInfo().tutorialProgressList.clear();
+    // And the levels' own: every level starts in input DEFAULT.
+    DataManager::GameInfo().tutorialIngameList.clear();
 }
 
 // The fetched level goes into the level cache, as the tools server's reply does in the game.

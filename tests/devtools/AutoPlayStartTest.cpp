@@ -40,6 +40,7 @@ TEST_F(AutoPlayStartTest, StartsNothingForALevelThatIsNotCached) {
 
 TEST_F(AutoPlayStartTest, PlaysTheStartLevelByItself) {
     LoadData();
+    DataManager::GameInfo().tutorialIngameList.clear();  // Level 2 teaches; the player knows it.
     GlobalDataStorage::Instance()->AutoPlayStartLevel = 2;
     GlobalDataStorage::Instance()->AutoPlayTimeScale = 3;
     ASSERT_TRUE(devtools::StartAutoPlay());
