@@ -17,10 +17,13 @@
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "lobby/episode/UIEpisodeDataContainer.h"
+#include "lobby/episode/select/UIEpisodeSelectWindow.h"
 #include "lobby/popups/LevelStartPopup.h"
 #include "lobby/popups/LifePopups.h"
 #include "lobby/popups/LobbyPopupTemplates.h"
 #include "lobby/popups/OptionPopup.h"
+#include "lobby/start/LoginScene.h"
 #include "platform/json/Json.h"
 #include "runtime/core/Format.h"
 #include "runtime/core/Log.h"
@@ -29,6 +32,8 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
+#include "runtime/core/World.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace lark::devtools {
 namespace {
@@ -83,6 +88,36 @@ rt::InputField& AddField(rt::GameObject& parent, const std::string& name, const 
 }
 
 }  // namespace
+
+void LobbySceneAutoTest::OnOpenEpisodeSelect() {
+    if (!episodeSelectWindow) {
+        episodeSelectWindow = &CreateEpisodeSelectWindow(gameObject());
+        episodeSelectWindow->Init();
+    }
+    rt::Log("OnOpenEpisodeSelect");
+}
+
+void LobbySceneAutoTest::SwitchEpisode(int episodeNo, int episodeSubNo, bool /*isUserSelected*/) {
+    if (!episodeDataContainer) {
+        return rt::LogError("The test lobby has no episode screen to load episode {0}-{1} into",
+                            episodeNo, episodeSubNo);
+    }
+    episodeDataContainer->LoadEpsodeData(
+        episodeNo, episodeSubNo, nullptr,
+        [self = rt::Ref<LobbySceneAutoTest>(this)](bool) {
+            if (self) self->OnEpisodeLoadDone();
+        },
+        false);
+}
+
+void LobbySceneAutoTest::OnEpisodeLoadDone() {
+    if (LoginScene* title = rt::World::Current().Find<LoginScene>()) {
+        UILoadingBlocker::Instance()->CloseLoadingBlocker();
+        AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL("03. Loading Resources Finished");
+        title->gameObject().Destroy();
+    }
+    if (episodeSelectWindow && episodeSelectWindow->IsOpen()) episodeSelectWindow->OnClose();
+}
 
 void LobbySceneAutoTest::Start() {
     BackButtonHandler::Instance()->StartBackButtonEvent();

@@ -11,6 +11,11 @@ class InputField;
 class Text;
 }  // namespace rt
 
+namespace lark {
+class UIEpisodeDataContainer;
+class UIEpisodeSelectWindow;
+}  // namespace lark
+
 namespace lark::devtools {
 
 // The developers' copy of the lobby: the player's level, fetched from the tools server into the
@@ -24,6 +29,16 @@ public:
     void CheckStarterPack();
     // The level start popup for the level shown, behind the bonus-life popup without a life.
     void OnLevelStart();
+
+    // An episode screen of the scene, when it has one: episodes load into it.
+    rt::Ref<UIEpisodeDataContainer> episodeDataContainer;
+    rt::Ref<UIEpisodeSelectWindow> episodeSelectWindow;
+
+    // Makes the episode picker on first use, hidden; it does not show it.
+    void OnOpenEpisodeSelect();
+    void SwitchEpisode(int episodeNo, int episodeSubNo, bool isUserSelected);
+    // An episode has loaded: the title, if it is still there, makes way, and the picker closes.
+    void OnEpisodeLoadDone();
 
 private:
     void Start() override;

@@ -9,11 +9,16 @@
 #include "devtools/scenes/TestScenes.h"
 #include "framework/scene/CustomSceneManager.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "lobby/episode/select/UIEpisodeSelectWindow.h"
 #include "lobby/popups/LevelStartPopup.h"
+#include "lobby/start/LoginScene.h"
+#include "services/analytics/AppEventManager.h"
+#include "tests/support/FakeAnalytics.h"
 #include "lobby/popups/LifePopups.h"
 #include "runtime/core/Scenes.h"
 #include "runtime/core/World.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 #include "tests/devtools/DevToolsTest.h"
@@ -206,6 +211,37 @@ TEST_F(DevScenesTest, TheLobbyShowsItsDeveloperPanelOnlyWithTheTools) {
     Restart();  // Without the tools.
     LaunchToLobby();
     EXPECT_EQ(rt::World::Current().FindByName("DEV"), nullptr);
+}
+
+// The test lobby's picker is made hidden, once; an episode's load lets a title still there go, with
+// the launch funnel's step.
+TEST_F(DevScenesTest, TheAutoTestLobbysPickerAndEpisodeLoad) {
+    StartIn("_2_Lobby_AutoTest");
+    auto& lobby = Find<devtools::LobbySceneAutoTest>();
+    lobby.OnOpenEpisodeSelect();
+    UIEpisodeSelectWindow* made = lobby.episodeSelectWindow.get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->IsOpen());
+    lobby.OnOpenEpisodeSelect();
+    EXPECT_EQ(lobby.episodeSelectWindow.get(), made) << "made once";
+
+    lobby.SwitchEpisode(1, 1, true);
+    EXPECT_THAT(TakeErrors(), ElementsAre(::testing::HasSubstr("no episode screen")));
+
+    FakeAnalytics analytics;
+    AppEventManager::IsAppEventUseOn = true;
+    rt::GameObject::Create("Title").Add<LoginScene>();
+    lobby.OnEpisodeLoadDone();
+    RunFrames(1);
+    EXPECT_EQ(rt::World::Current().Find<LoginScene>(), nullptr);
+    EXPECT_FALSE(UILoadingBlocker::Instance()->goBlocker->gameObject().activeSelf());
+    std::vector<std::string> steps;
+    for (const FakeAnalytics::Sent& sent : analytics.sent) {
+        for (const platform::EventParameter& parameter : sent.event.parameters) {
+            if (parameter.name == "STEP") steps.push_back(std::get<std::string>(parameter.value));
+        }
+    }
+    EXPECT_THAT(steps, ::testing::Contains("03. Loading Resources Finished"));
 }
 
 }  // namespace

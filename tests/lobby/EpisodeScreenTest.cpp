@@ -10,9 +10,11 @@
 #include "lobby/episode/UIEpisodeSlotItem.h"
 #include "lobby/episode/UISlotItemSelectWindow.h"
 #include "lobby/episode/cutscene/UICutscene.h"
+#include "lobby/episode/select/UIEpisodeSelectWindow.h"
 #include "data/player/LifeSystem.h"
 #include "lobby/episode/EpisodeRewardPopup.h"
 #include "lobby/popups/PopUpReview.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkDefines.h"
 #include "tests/support/GameServerDouble.h"
@@ -404,9 +406,19 @@ TEST_F(EpisodeRoadTest, AFirstStartWinsALevelDecoratesHomeAndARestartFindsAllAsL
     CloseAllPopups();
     EXPECT_EQ(DataManager::UserInfo().GetCurrentGameLevel(), 2);
 
+    // The first-slot tutorial leads the first purchase, and ends on the start button.
+    playLobbyTutorial = true;
     OpenHome();
+    ASSERT_NE(TutorialManager::Instance(), nullptr);
+    EXPECT_TRUE(TutorialManager::Instance()->IsTutorialInProgress());
     Buy(0, 1);
     EXPECT_EQ(Stored(0), 2);
+    EXPECT_TRUE(TutorialManager::Instance()->IsTutorialInProgress()) << "the start button is left";
+    Tap("Start");
+    RunSeconds(1);
+    EXPECT_FALSE(TutorialManager::Instance()->IsTutorialInProgress());
+    EXPECT_THAT(DataManager::UserInfo().tutorialProgressList, ::testing::IsEmpty());
+    CloseAllPopups();
     // A change of the sofa, for nothing.
     const int coins = DataManager::MyInfo().GetCoin();
     TapSlot(0);
@@ -431,6 +443,7 @@ TEST_F(EpisodeRoadTest, AFirstStartWinsALevelDecoratesHomeAndARestartFindsAllAsL
     const int left = DataManager::MyInfo().GetCoin();
     EXPECT_EQ(OnServer().coins, left);
     EXPECT_THAT(OnServer().cleared, ElementsAre(10011));
+    EXPECT_THAT(OnServer().tutorialProgressList, ::testing::IsEmpty()) << "told at the end";
 
     runtime().Quit();
     Restart();
@@ -443,6 +456,40 @@ TEST_F(EpisodeRoadTest, AFirstStartWinsALevelDecoratesHomeAndARestartFindsAllAsL
     EXPECT_EQ(DataManager::EpisodeProgress().Find(10011)->selectedSlotItems,
               (std::vector<int>{3, 1, 1, 1, 1, 1, 1}));
     EXPECT_THAT(Screen().slotPriority, ElementsAre(1001201));
+
+    // Back to the first episode through the picker: a finger drags it to the middle and taps
+    // its Enter.
+    Tap("Episodes");
+    RunSeconds(1);
+    UIEpisodeSelectWindow* picker = rt::World::Current().Find<UIEpisodeSelectWindow>();
+    ASSERT_TRUE(picker && picker->IsOpen());
+    const rt::Vec2 screen = rt::Screen::Current().size();
+    rt::Vec2 at = screen * 0.5f;
+    rt::Input& input = rt::Input::Current();
+    input.PressPointer(at);
+    RunFrames(1);
+    for (int step = 0; step < 10; ++step) {
+        at.x += 0.3f * screen.x / 10;
+        input.MovePointer(at);
+        RunFrames(1);
+    }
+    input.ReleasePointer();
+    RunSeconds(1.5f);
+    UIEpisodeSelectCell* first = nullptr;
+    for (const auto& cell : picker->coverFlow->cells) {
+        auto* episode = dynamic_cast<UIEpisodeSelectCell*>(cell.get());
+        if (episode && episode->Info() && episode->Info()->episodeCode == 10011) first = episode;
+    }
+    ASSERT_NE(first, nullptr);
+    TapObject(*first->buttonEnterEnabled);
+    ASSERT_TRUE(Await([] {
+        return Screen().episodeData() && Screen().episodeData()->EpisodeCode() == 10011;
+    }));
+    RunSeconds(1);
+    EXPECT_FALSE(picker->IsOpen());
+    EXPECT_EQ(PopupOf<EpisodeRewardPopup>(), nullptr) << "a cleared episode rewards once";
+    AwaitServer();
+    EXPECT_EQ(OnServer().episodeCode, 10011);
 }
 
 }  // namespace
