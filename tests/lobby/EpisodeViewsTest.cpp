@@ -140,7 +140,8 @@ TEST_F(EpisodeViewsTest, ACutsceneShowsItsLinesTapByTapAndItsFollowUpAfterItClos
     TapScreen();  // The line is still coming in.
     EXPECT_EQ(Line(), "line1");
     RunSeconds(0.4f);
-    TapScreen();
+    // A tap on the balloon itself, where a player taps first.
+    TapObject(*cutscene->gameObject().FindChild("BalloonPanel"));
     EXPECT_EQ(Line(), "line2");
     RunSeconds(0.5f);
     TapScreen();

@@ -269,6 +269,7 @@ UICutscene& CreateCutsceneWindow(rt::GameObject& parent) {
         stage.localScale = rt::Vec3::All(0.5f);
         rt::Image& character =
             ui::AddImage(stage, "CharacterImage", {.size = {700, 1000}}, {});
+        character.blocksPointer = false;  // A tap anywhere moves the cut-scene on.
         character.gameObject().localPosition = panel.characterLeftPos;
         character.gameObject().localScale = {};
         panel.characterImage = &character;
@@ -280,15 +281,17 @@ UICutscene& CreateCutsceneWindow(rt::GameObject& parent) {
         panel.tweenTextBaloon = &balloon;
         rt::GameObject& balloonBG = ui::AddRect(balloon, "BalloonBG", {.size = {960, 360}});
         panel.messageBG = &balloonBG;
-        ui::AddPanel(balloonBG, "BalloonTail", {.position = {300, 190}, .size = {90, 90}},
-                     kBalloonColor, 8)
-            .gameObject()
-            .localRotation = 45;
-        ui::AddPanel(balloonBG, "BalloonPanel", {.size = {960, 360}}, kBalloonColor, 48);
-        rt::GameObject& namePlate =
+        rt::Image& tail = ui::AddPanel(balloonBG, "BalloonTail",
+                                       {.position = {300, 190}, .size = {90, 90}}, kBalloonColor, 8);
+        tail.gameObject().localRotation = 45;
+        rt::Image& balloonPanel =
+            ui::AddPanel(balloonBG, "BalloonPanel", {.size = {960, 360}}, kBalloonColor, 48);
+        rt::Image& namePlateImage =
             ui::AddPanel(balloon, "NamePlate", {.position = {0, 170}, .size = {380, 84}},
-                         kNamePlateColor, 30)
-                .gameObject();
+                         kNamePlateColor, 30);
+        // The balloon is where a player taps first: the tap goes through to the tap area.
+        for (rt::Image* shown : {&tail, &balloonPanel, &namePlateImage}) shown->blocksPointer = false;
+        rt::GameObject& namePlate = namePlateImage.gameObject();
         rt::Text& name = ui::AddText(namePlate, "SpeakerName", {.size = {360, 84}}, "", 44);
         panel.speakerName = &name;
         rt::Text& message =
