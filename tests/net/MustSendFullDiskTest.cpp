@@ -1,3 +1,4 @@
+#include <algorithm>
 // A disk that fills up or fails its flushes under the must-send files: nothing is claimed to be on
 // disk that is not, no entry is torn, and what waits is written once there is room.
 
@@ -198,14 +199,22 @@ TEST_F(MustSendDiskFlushTest, ARequestGoesOutOnlyOnceItsEntryAndItsNameAreFlushe
     EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 3; }));
     EXPECT_THAT(Flushes::Take(), ElementsAre(kJournalFile, "persistent", kJournalFile));
 
+    // The journal's thread tells of a failed sync in its own time: wait for the line, not frames.
+    const auto failedSyncs = [this] {
+        return std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("cannot sync the must-send journal") != std::string::npos ||
+                   line.find("cannot flush the folder") != std::string::npos;
+        });
+    };
     for (const int failing : {0, 1}) {
         SCOPED_TRACE(failing);
         ASSERT_TRUE(Client().SaveUnsentMessagesToFile());  // The next entry starts a new journal.
         const std::size_t sent = Received().size();
+        const auto failedBefore = failedSyncs();
         Flushes::FailFrom(failing);
         Send::Net_LevelStartCount(2);
         EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [] { return Flushes::Count() >= 2; }));
-        RunRealFrames(20);
+        EXPECT_TRUE(PumpUntil([&] { RunFrames(1); }, [&] { return failedSyncs() > failedBefore; }));
         EXPECT_THAT(TakeErrors(), Contains(AnyOf(HasSubstr("cannot sync the must-send journal"),
                                                  HasSubstr("cannot flush the folder"))))
             << "a failed flush went unnoticed";
