@@ -88,14 +88,7 @@ protected:
     AnalyticsWalkTest() {
         rt::Preferences::Current().Delete(GoogleFamilyPolicyManager::GFPKey);
         rt::Preferences::Current().Delete(GoogleFamilyPolicyManager::GFPRegDataKey);
-        for (const char* path : {"/auth/version", "/loadLevel"}) {
-            server.On(
-                path,
-                [](auto&, const std::string&) {
-                    return GameServerDouble::Reply{200, R"({"result":true})"};
-                },
-                false);
-        }
+        server.AnswerPlainly({"/auth/version", "/loadLevel"});
         server.SetStoreKey(FakeStore::Key().PublicKeyBase64());
         server.SetGameSpec(GameSpecWithTheOfferOn());
         NetworkDefines::NET_SERVER_ADDR = server.address();

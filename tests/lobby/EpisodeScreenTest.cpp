@@ -363,16 +363,6 @@ TEST_F(EpisodeRoadTest, TheLastDecorationEndsTheEpisodeWithOneRewardAndOpensTheN
 namespace lark::test {
 namespace {
 
-// One move wins it.
-LevelData EasyLevel(int gid) {
-    LevelData level = LevelFromPicture(R"(
-        b1 b1 b2 b1 b3
-        b4 b5 b4 b4 b5)");
-    level.gid = gid;
-    level.goal_data = "b1_3";
-    level.move = 1;
-    return level;
-}
 
 void SwapByPointer(Coordi from, Coordi to) {
     const auto onScreen = [](Coordi cell) {

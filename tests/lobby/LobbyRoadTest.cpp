@@ -34,16 +34,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// One move wins it.
-LevelData EasyLevel(int gid) {
-    LevelData level = LevelFromPicture(R"(
-        b1 b1 b2 b1 b3
-        b4 b5 b4 b4 b5)");
-    level.gid = gid;
-    level.goal_data = "b1_3";
-    level.move = 1;
-    return level;
-}
 constexpr Swap kWinningMove{{3, 1}, {2, 1}};
 
 // The road without a server, and with the game server's double on the loopback.

@@ -81,15 +81,19 @@ void LobbyTest::ReenterLobby() {
     AwaitLobby();
 }
 
-void LobbyTest::WinTheNextLevel() {
-    const int gid = DataManager::MyInfo().GetCurrentGameLevel();
+LevelData EasyLevel(int gid) {
     LevelData level = LevelFromPicture(R"(
         b1 b1 b2 b1 b3
         b4 b5 b4 b4 b5)");
     level.gid = gid;
     level.goal_data = "b1_3";
     level.move = 1;
-    *DataManager::LevelData().GetLevelData(gid) = level;
+    return level;
+}
+
+void LobbyTest::WinTheNextLevel() {
+    const int gid = DataManager::MyInfo().GetCurrentGameLevel();
+    *DataManager::LevelData().GetLevelData(gid) = EasyLevel(gid);
     DataManager::GameInfo().tutorialIngameList.clear();  // Its rows teach the shipped board.
     const auto* map = rt::World::Current().Find<UIStageListController>();
     ASSERT_NE(map, nullptr);

@@ -9,7 +9,14 @@
 #include "tests/support/FakeAdverts.h"
 #include "tests/support/RuntimeTest.h"
 
+namespace lark {
+struct LevelData;
+}
+
 namespace lark::test {
+
+// A level of two rows that the swap of (3, 1) and (2, 1) wins in its one move.
+LevelData EasyLevel(int gid);
 
 // The game from its start-up scene on, with the shipped data and no server.
 class LobbyTest : public RuntimeTest {

@@ -102,14 +102,7 @@ protected:
         EXPECT_TRUE(platform::WriteFileWhole(store / DesktopStore::kKeyFile, key.PrivatePem()));
         std::filesystem::permissions(store, std::filesystem::perms::owner_all);
         server.SetStoreKey(key.PublicKeyBase64());
-        for (const char* path : {"/auth/version", "/loadLevel"}) {
-            server.On(
-                path,
-                [](auto&, const std::string&) {
-                    return GameServerDouble::Reply{200, R"({"result":true})"};
-                },
-                false);
-        }
+        server.AnswerPlainly({"/auth/version", "/loadLevel"});
         server.EditDevice(device.uniqueId,
                           [](GameServerDouble::Device& record) { record.jewels = kServerJewels; });
         UseServer(server.address());

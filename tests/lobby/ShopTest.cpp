@@ -50,14 +50,7 @@ std::string GameSpecWithOffersOn() {
 class ShopTest : public LobbyTest {
 protected:
     ShopTest() {
-        for (const char* path : {"/auth/version", "/loadLevel"}) {
-            server.On(
-                path,
-                [](auto&, const std::string&) {
-                    return GameServerDouble::Reply{200, R"({"result":true})"};
-                },
-                false);
-        }
+        server.AnswerPlainly({"/auth/version", "/loadLevel"});
         server.SetStoreKey(FakeStore::Key().PublicKeyBase64());
         server.SetGameSpec(GameSpecWithOffersOn());
         server.EditDevice(device.uniqueId, [](GameServerDouble::Device& record) {

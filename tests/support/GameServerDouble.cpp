@@ -469,8 +469,8 @@ GameServerDouble::Reply GameServerDouble::Apply(const std::string& path, const s
     return reply;
 }
 
-void GameServerDouble::ServeTheLobby() {
-    for (const char* path : {"/auth/version", "/ev_piggy_bank/info", "/loadLevel"}) {
+void GameServerDouble::AnswerPlainly(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
         On(
             path,
             [](Device&, const std::string&) {
@@ -478,6 +478,10 @@ void GameServerDouble::ServeTheLobby() {
             },
             false);
     }
+}
+
+void GameServerDouble::ServeTheLobby() {
+    AnswerPlainly({"/auth/version", "/ev_piggy_bank/info", "/loadLevel"});
     NetworkDefines::NET_SERVER_ADDR = address();
     NetworkDefines::connectionTimeout = NetworkDefines::timeout = std::chrono::minutes(5);
 }

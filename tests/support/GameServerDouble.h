@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -102,6 +103,8 @@ public:
     // The coins "/episode/save" takes for a slot's purchase, by slot id. The shipped episodes'
     // prices are set from the start.
     void SetSlotPrice(int slotId, int price);
+    // Answers each of the paths with a plain {"result":true}, the device's record unchanged.
+    void AnswerPlainly(std::initializer_list<const char*> paths);
     // Answers the other paths the title and the lobby ask for with a plain success, and points the
     // game at this server with time-outs no test reaches.
     void ServeTheLobby();

@@ -56,14 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     lark::test::GameServerDouble server;
-    for (const char* path : {"/auth/version", "/loadLevel"}) {
-        server.On(
-            path,
-            [](auto&, const std::string&) {
-                return lark::test::GameServerDouble::Reply{200, R"({"result":true})"};
-            },
-            false);
-    }
+    server.AnswerPlainly({"/auth/version", "/loadLevel"});
     server.SetStoreKey(StoreKey(argv[1]));
     server.SetGameSpec(GameSpec());
     std::signal(SIGINT, [](int) { stopped = 1; });

@@ -137,18 +137,22 @@ void UICutscene::UIOpen() {
     gameObject().SetActive(true);
     if (blocker) blocker->SetEnabled(true);
     AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_OBJ("Cutscene Started");
+    MoveLetterbox(CoverMoveSize, [this] { OnCompleteBlockerTween(); });
+}
+
+void UICutscene::MoveLetterbox(float bottomY, std::function<void()> onEnd) {
     inSequence.Kill();
     rt::Sequence sequence(this);
     if (bottomBlocker) {
         sequence.Append(rt::tween::LocalMove(
-            *bottomBlocker, {bottomBlocker->localPosition.x, CoverMoveSize, 0}, kCoverSeconds));
+            *bottomBlocker, {bottomBlocker->localPosition.x, bottomY, 0}, kCoverSeconds));
     }
     if (topBlocker) {
         sequence.Join(rt::tween::LocalMove(
-            *topBlocker, {topBlocker->localPosition.x, -CoverMoveSize, 0}, kCoverSeconds));
+            *topBlocker, {topBlocker->localPosition.x, -bottomY, 0}, kCoverSeconds));
     }
     if (!bottomBlocker && !topBlocker) sequence.AppendInterval(kCoverSeconds);
-    sequence.AppendCallback([this] { OnCompleteBlockerTween(); });
+    sequence.AppendCallback(std::move(onEnd));
     inSequence = sequence;
 }
 
@@ -181,19 +185,7 @@ void UICutscene::UIClose() {
     isClosing = true;
     if (tapAnywhereText) rt::tween::Scale(*tapAnywhereText, 0, 0.1f);
     rt::Audio::Current().Play(DefineValues::SFX_Cutscene_Out);
-    inSequence.Kill();
-    rt::Sequence sequence(this);
-    if (bottomBlocker) {
-        sequence.Append(rt::tween::LocalMove(
-            *bottomBlocker, {bottomBlocker->localPosition.x, -CoverMoveSize, 0}, kCoverSeconds));
-    }
-    if (topBlocker) {
-        sequence.Join(rt::tween::LocalMove(
-            *topBlocker, {topBlocker->localPosition.x, CoverMoveSize, 0}, kCoverSeconds));
-    }
-    if (!bottomBlocker && !topBlocker) sequence.AppendInterval(kCoverSeconds);
-    sequence.AppendCallback([this] { OnCloseEnd(); });
-    inSequence = sequence;
+    MoveLetterbox(-CoverMoveSize, [this] { OnCloseEnd(); });
     if (uiCharacterSpeaking) uiCharacterSpeaking->UIClose();
     if (UILobbyMain* lobby = UILobbyMain::Instance()) lobby->ShowObjects(false);
 }

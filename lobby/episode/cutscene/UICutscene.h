@@ -83,6 +83,9 @@ private:
     void Awake() override;
     void ShowCharacterSpeaking();
     void OnCloseEnd();
+    // Slides the bottom bar of the letterbox to `bottomY` and the top one to the opposite, then
+    // runs `onEnd`.
+    void MoveLetterbox(float bottomY, std::function<void()> onEnd);
 };
 
 // A slot's cut-scene, played when the slot is bought: none for a slot bought before, none without
