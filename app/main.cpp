@@ -9,9 +9,6 @@
 #include "app/GameScenes.h"
 #include "app/StartupChecks.h"
 #include "data/DefineValues.h"
-#ifdef LARKSPIRE_DEVTOOLS
-#include "devtools/autoplay/AutoPlayCommand.h"
-#endif
 #include "framework/diagnostics/LogRouting.h"
 #include "net/NetworkDefines.h"
 #include "runtime/core/Log.h"
@@ -24,6 +21,7 @@
 
 #ifdef LARKSPIRE_DEVTOOLS
 #include "devtools/DevTools.h"
+#include "devtools/autoplay/AutoPlayCommand.h"
 #endif
 
 namespace lark {
